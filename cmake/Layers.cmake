@@ -1,0 +1,33 @@
+set(VORNIX_PRECOMPILED <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
+    <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# vornix_layer(NAME FOLDERS folder... [USES target...] [WRAPS library...] [OPTIMIZE level] [PRECOMPILE header...])
+# A library of every source under the folders. What it USES shows in its headers; what it WRAPS does not.
+# Its objects are linked whole, because components, bake rules and tests register themselves.
+function(vornix_layer name)
+    cmake_parse_arguments(ARG "" "OPTIMIZE" "FOLDERS;USES;WRAPS;PRECOMPILE" ${ARGN})
+    list(TRANSFORM ARG_FOLDERS APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/[A-Za-z]*Main\\.cpp$")
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARG_USES})
+        return()
+    endif()
+    if(VORNIX_SANITIZE OR NOT DEFINED ARG_OPTIMIZE)
+        set(ARG_OPTIMIZE 0)
+    endif()
+    add_library(${name}_objects OBJECT ${sources})
+    target_include_directories(${name}_objects PUBLIC src tools)
+    target_compile_options(${name}_objects PRIVATE -O${ARG_OPTIMIZE})
+    target_link_libraries(${name}_objects PUBLIC ${ARG_USES} PRIVATE ${ARG_WRAPS})
+    target_precompile_headers(${name}_objects PRIVATE ${VORNIX_PRECOMPILED} ${ARG_PRECOMPILE})
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${name}_objects "$<FILTER:$<TARGET_OBJECTS:${name}_objects>,EXCLUDE,gch$>")
+endfunction()
+
+# vornix_program(NAME MAIN_SOURCE layer...)
+function(vornix_program name main)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()

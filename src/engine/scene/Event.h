@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Json.h"
+#include "engine/scene/Callbacks.h"
+
+namespace vx {
+
+template <class T>
+struct Codec;
+
+/// Calls bound in a template, followed by listeners added in code. In content it is one call or a list of them:
+///
+///     "OnClick_Close"                                        the nearest component, here or above, with that operation
+///     {"target": "Hint", "call": "SetActive", "arg": false}  a named object or one of its components, with a constant
+///
+/// Components offer operations in Describe. Every object has "SetActive".
+class Event : public Callbacks<> {
+public:
+    /// A call that throws is logged and the others still run. One whose target is gone is skipped.
+    void Raise() const;
+    bool HasListeners() const { return !_bindings.empty() || Callbacks::HasListeners(); }
+
+private:
+    friend Codec<Event>;
+
+    struct Binding {
+        Ref<Entity> target;
+        std::string operation;
+        Json argument;
+    };
+
+    std::vector<Binding> _bindings;
+};
+
+}  // namespace vx

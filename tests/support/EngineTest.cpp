@@ -1,0 +1,42 @@
+#include "support/EngineTest.h"
+
+#include "base/Json.h"
+#include "base/Log.h"
+
+namespace vx {
+
+EngineTest::EngineTest() {
+    Log::SetEnabled(true);
+    Log::Redirect([this](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) _errors.emplace_back(line);
+    });
+    engine.emplace(Engine::Options{.dataFolders = {temp.path / "data", InstallFolder() / "data"}});
+}
+
+EngineTest::~EngineTest() {
+    engine.reset();
+    Log::Redirect({});
+    EXPECT_THAT(_errors, testing::IsEmpty());
+}
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine->Step(FRAME);
+}
+
+void EngineTest::RunFor(double seconds) {
+    Step(RoundToInt(seconds / FRAME));
+}
+
+Template<> EngineTest::MakeTemplate(std::string_view json) {
+    return Asset(ObjectTree::Parse(Json::Parse(json)));
+}
+
+void EngineTest::PutData(const std::string& name, std::string_view bytes) const {
+    WriteFile(temp.path / "data" / name, bytes);
+}
+
+std::vector<std::string> EngineTest::TakeErrors() {
+    return std::exchange(_errors, {});
+}
+
+}  // namespace vx
