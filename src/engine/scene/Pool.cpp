@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
 
 namespace vx {
 namespace {
@@ -65,6 +66,7 @@ void Pool::Despawn(Object& object, float delay) {
     found->second.isSpawned = false;
     const ObjectTree* tree = found->second.tree.get();
     object.SetActive(false);
+    Tweens::KillWithComponents(object);
     object.SetParent(&pool.Shelf(), false);
     pool._spare[tree].emplace_back(object);
 }
