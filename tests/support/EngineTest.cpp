@@ -10,17 +10,22 @@ EngineTest::EngineTest() {
     Log::Redirect([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) _errors.emplace_back(line);
     });
+    platform.emplace(temp.path / "player");
     engine.emplace(Engine::Options{.dataFolders = {temp.path / "data", InstallFolder() / "data"}});
 }
 
 EngineTest::~EngineTest() {
     engine.reset();
+    platform.reset();
     Log::Redirect({});
     EXPECT_THAT(_errors, testing::IsEmpty());
 }
 
 void EngineTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine->Step(FRAME);
+    for (int i = 0; i < frames; ++i) {
+        platform->Update(FRAME);
+        engine->Step(FRAME);
+    }
 }
 
 void EngineTest::RunFor(double seconds) {

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
+#include "platform/scripted/ScriptedPlatform.h"
 #include "support/TempFolder.h"
 
 namespace vx {
@@ -34,6 +35,8 @@ protected:
     std::vector<std::string> TakeErrors();
 
     TempFolder temp;
+    /// Keeps the player's files in `temp`/player. Its clock moves with the steps.
+    std::optional<ScriptedPlatform> platform;
     std::optional<Engine> engine;
 
 private:
