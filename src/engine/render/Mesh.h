@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Revision.h"
+
+namespace vx {
+
+struct Vertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Vec2 uv{0};
+    Rgba8 color{255, 255, 255, 255};
+    /// Indices into the renderer's joint matrices.
+    std::array<std::uint16_t, 2> joints{};
+    /// The share of the first joint; the second has the rest.
+    float weight = 1;
+    /// Multiplies the renderer's outline width; 0 for eyes and other markings.
+    float outline = 1;
+    /// How far the wind moves it: 0 at a root, 1 (about 0.05 units) at the tip of a tuft or the top of a tree.
+    float sway = 0;
+    /// 0 is lit, 1 shows its colour whatever the light. On water: the amount of shore foam.
+    float glow = 0;
+};
+
+/// A run of indices that is drawn with one material.
+struct SubMesh {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
+/// Triangles, clockwise when seen from the front: cross(b - a, c - a) points outwards.
+class Mesh : public Resource {
+public:
+    static constexpr std::string_view EXTENSION = ".mesh";
+    static std::shared_ptr<Mesh> Load(const std::string& bytes);
+    /// The bytes that Load reads.
+    std::string Save() const;
+
+    Mesh() = default;
+    /// Without sub-meshes, all indices make one. Throws when an index or a sub-mesh is out of range.
+    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std::vector<SubMesh> subMeshes = {});
+
+    const std::vector<Vertex>& Vertices() const { return _vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return _indices; }
+    const std::vector<SubMesh>& SubMeshes() const { return _subMeshes; }
+    int VertexCount() const { return static_cast<int>(_vertices.size()); }
+    int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
+    int SubMeshCount() const { return static_cast<int>(_subMeshes.size()); }
+    const Bounds& GetBounds() const { return _bounds; }
+    /// Whether the wind moves any vertex.
+    bool Sways() const { return _sways; }
+    const Revision& GetRevision() const { return _revision; }
+
+    /// One sub-mesh of a mesh, placed by a matrix.
+    struct Piece {
+        const Mesh* mesh = nullptr;
+        int subMesh = 0;
+        Mat4 matrix{1};
+    };
+    enum class Combining { IntoOneSubMesh, SubMeshPerPiece };
+    /// Copies only the vertices that each piece uses. A mirroring matrix keeps the faces outwards.
+    static Mesh Combine(std::span<const Piece> pieces, Combining combining = Combining::IntoOneSubMesh);
+
+private:
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<SubMesh> _subMeshes;
+    Bounds _bounds;
+    bool _sways = false;
+    Revision _revision;
+};
+
+/// Turns normals as `matrix` turns surfaces, up to their length. A zero scale does not break it.
+glm::mat3 NormalMatrix(const Mat4& matrix);
+/// Whether the matrix turns things inside out.
+bool Mirrors(const Mat4& matrix);
+
+}  // namespace vx

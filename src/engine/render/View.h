@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/Bounds.h"
+
+namespace vx {
+
+/// A point of view, and the picture it fills.
+class View {
+public:
+    View(const Vec3& position, const Quat& rotation, const Mat4& projection, Vec2i size);
+
+    Vec3 position;
+    Quat rotation;
+    /// From the world to the cube from -1 to 1.
+    Mat4 viewProjection;
+    /// In pixels.
+    Vec2i size;
+
+    /// False only when the box is certainly out of sight.
+    bool Sees(const Bounds& bounds) const;
+    /// How far a point lies in front.
+    float DepthOf(const Vec3& point) const { return glm::dot(point - position, rotation * FORWARD); }
+
+private:
+    std::array<Vec4, 6> _planes;
+};
+
+}  // namespace vx
