@@ -83,7 +83,7 @@ void Engine::Step(double realSeconds) {
     clock.delta = Time::FIXED_STEP;
     for (clock.sinceFixedStep += gameSeconds; clock.sinceFixedStep >= FIXED_STEP - ROUNDING_SLACK;) {
         clock.sinceFixedStep -= FIXED_STEP;
-        RunPhases(Phase::FixedUpdate, Phase::Physics);
+        RunPhases(Phase::FixedBegin, Phase::Physics);
     }
 
     clock.delta = static_cast<float>(gameSeconds);

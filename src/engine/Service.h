@@ -5,10 +5,11 @@
 
 namespace vx {
 
-/// The steps of a frame, in order. The three fixed ones repeat once for every fixed step that is due.
+/// The steps of a frame, in order. Those from FixedBegin to Physics repeat once for every fixed step that is due.
 enum class Phase {
     Input,
     Loads,
+    FixedBegin,
     FixedUpdate,
     FixedTweens,
     Physics,
