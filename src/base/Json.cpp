@@ -102,7 +102,8 @@ void Write(std::string& out, const Json& value, int indent, int depth) {
         out += std::to_string(value.AsInteger());
     } else if (value.IsNumber()) {
         // JSON has no spelling for infinity or not-a-number, and a record must always read back.
-        out += fmt::format("{:#}", std::isfinite(value.AsNumber()) ? value.AsNumber() : 0.0);
+        const std::string digits = fmt::format("{}", std::isfinite(value.AsNumber()) ? value.AsNumber() : 0.0);
+        out.append(digits).append(digits.find_first_of(".e") == std::string::npos ? ".0" : "");
     } else {
         out += value.IsNull() ? "null" : value.AsBool() ? "true" : "false";
     }
