@@ -26,6 +26,15 @@ std::shared_ptr<Resource> Assets::LoadShared(const std::string& id, std::string_
     return resource;
 }
 
+std::shared_ptr<Resource> Assets::WrapShared(const std::string& id, Loader wrap) {
+    std::shared_ptr<Resource> wrapper = _wrappers[id].lock();
+    if (!wrapper) {
+        _wrappers[id] = wrapper = wrap(id);
+        wrapper->assetId = id;
+    }
+    return wrapper;
+}
+
 void Assets::Release(const std::string& id, std::string_view extension) {
     Service<Assets>()._loaded[FileName(id, extension)].hold.reset();
 }

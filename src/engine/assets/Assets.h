@@ -17,6 +17,8 @@ namespace vx {
 ///
 ///     static constexpr std::string_view EXTENSION = ".mesh";
 ///     static std::shared_ptr<Mesh> Load(const std::string& bytes);  // throws when they are damaged
+///
+/// One that only adds to another kind's file has `Wrap(id)` in place of `Load`.
 class Resource {
 public:
     virtual ~Resource() = default;
@@ -32,8 +34,13 @@ public:
     /// Throws when the file is missing, damaged or holds no T.
     template <class T>
     static std::shared_ptr<T> Load(const std::string& id) {
-        const Loader load = [](const std::string& bytes) -> std::shared_ptr<Resource> { return T::Load(bytes); };
-        return Cast<T>(Service<Assets>().LoadShared(id, T::EXTENSION, load));
+        if constexpr (requires { T::Wrap(id); }) {
+            const Loader wrap = [](const std::string& inner) -> std::shared_ptr<Resource> { return T::Wrap(inner); };
+            return Cast<T>(Service<Assets>().WrapShared(id, wrap));
+        } else {
+            const Loader load = [](const std::string& bytes) -> std::shared_ptr<Resource> { return T::Load(bytes); };
+            return Cast<T>(Service<Assets>().LoadShared(id, T::EXTENSION, load));
+        }
     }
 
     /// Lets the resource go once nothing else holds it.
@@ -63,10 +70,12 @@ private:
 
     [[noreturn]] static void FailWrongType(const Resource& resource, const std::type_info& wanted);
     std::shared_ptr<Resource> LoadShared(const std::string& id, std::string_view extension, Loader load);
+    std::shared_ptr<Resource> WrapShared(const std::string& id, Loader wrap);
     Path Search(const std::string& id, std::string_view extension) const;
 
     std::vector<Path> _folders;
     std::map<std::string, Entry> _loaded;
+    std::map<std::string, std::weak_ptr<Resource>> _wrappers;
 };
 
 }  // namespace vx

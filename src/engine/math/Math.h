@@ -92,6 +92,9 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    /// What it shares with another.
+    Rect Within(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     bool operator==(const Rect&) const = default;
 };
 

@@ -24,6 +24,8 @@ public:
     virtual void Describe(Fields&) {}
     /// Throws when the authored values break a rule. The baker calls it on the finished template.
     virtual void Validate() const {}
+    /// All fields of the tree have been read from a template, or copied from `original`'s tree. Parents come first.
+    virtual void OnFilled(const Component* /*original*/) {}
 
     Object& GetObject() const { return *_object; }
     /// These act on the component's object.
@@ -73,6 +75,8 @@ protected:
     virtual void OnDestroy() {}
     /// The object got a new parent. Also called on inactive objects and while a template is built.
     virtual void OnParentChanged(bool /*keptWorldPose*/) {}
+    /// An object further up got a new parent. Parents come first; the tree must not be changed from here.
+    virtual void OnAncestorChanged() {}
 
 private:
     friend class Object;

@@ -93,7 +93,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
         SetRotation(rotation);
         SetLocalScale(DivideOr(scale, parent->Scale(), _scale));
     }
-    for (const auto& component : _components) component->OnParentChanged(keepWorldPose);
+    AnnounceNewParent(keepWorldPose);
     RefreshActive();
 }
 
@@ -101,9 +101,17 @@ Object& Object::Adopt(std::unique_ptr<Object> child) {
     Object& adopted = *_children.emplace_back(std::move(child));
     adopted._parent = this;
     adopted.MarkMoved();
-    for (const auto& component : adopted._components) component->OnParentChanged(false);
+    adopted.AnnounceNewParent(false);
     adopted.RefreshActive();
     return adopted;
+}
+
+void Object::AnnounceNewParent(bool keptWorldPose) {
+    Walk([&](const Object& object) {
+        for (const auto& component : object._components) {
+            &object == this ? component->OnParentChanged(keptWorldPose) : component->OnAncestorChanged();
+        }
+    });
 }
 
 std::unique_ptr<Object> Object::Detach() {

@@ -178,6 +178,7 @@ private:
     void RefreshActive();
     void SpreadActive(bool active, std::vector<Ref<Component>>& affected);
     void MarkMoved();
+    void AnnounceNewParent(bool keptWorldPose);
 
     Object* _parent = nullptr;
     std::vector<std::unique_ptr<Component>> _components;

@@ -45,6 +45,7 @@ public:
             if (const Json enabled = values.Take("enabled"); !enabled.IsNull()) component.SetEnabled(enabled.AsBool());
             ReadJson(component, values, {.strict = true, .checking = checking, .scope = &component.GetObject()});
         });
+        ForEach([](Component& component, const Json&) { component.OnFilled(nullptr); });
         if (checking) ForEach([](Component& component, const Json&) { component.Validate(); });
     }
 
@@ -132,6 +133,7 @@ std::unique_ptr<Object> Clone(const Object& original) {
     ComponentPairs components;
     CloneInto(*copy, original, remap, components);
     for (const auto& [twin, component] : components) CopyField(*twin, *component, remap);
+    for (const auto& [twin, component] : components) twin->OnFilled(component);
     return copy;
 }
 
