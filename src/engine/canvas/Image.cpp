@@ -39,7 +39,8 @@ void PaintSlices(Painter& painter, const Paint& paint, const Color& color, const
             const Rect part = cell.Within(shown);
             if (part.IsEmpty()) continue;
             const auto uvAt = [&](Vec2 point) {
-                return glm::mix(Vec2(uv[x].x, uv[y].y), Vec2(uv[x + 1].x, uv[y + 1].y), (point - cell.min) / cell.Size());
+                return glm::mix(Vec2(uv[x].x, uv[y].y), Vec2(uv[x + 1].x, uv[y + 1].y),
+                                (point - cell.min) / cell.Size());
             };
             painter.AddRect(paint, part, color, {uvAt({part.min.x, part.max.y}), uvAt({part.max.x, part.min.y})});
         }

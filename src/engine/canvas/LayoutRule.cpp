@@ -93,7 +93,8 @@ bool LayoutRule::ApplyIfPending() {
 void LayoutRule::Resize(Fit fit, Vec2 size) const {
     if (fit == Fit::None) return;
     auto& transform = RectTransform::Of(GetObject());
-    transform.SetSize({fit == Fit::Height ? transform.Size().x : size.x, fit == Fit::Width ? transform.Size().y : size.y});
+    transform.SetSize(
+        {fit == Fit::Height ? transform.Size().x : size.x, fit == Fit::Width ? transform.Size().y : size.y});
 }
 
 }  // namespace vx

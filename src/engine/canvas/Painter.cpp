@@ -29,7 +29,8 @@ Painter::~Painter() {
 void Painter::AddQuad(Paint paint, std::array<DrawVertex, 4> corners) {
     if (_state.isGreyed) paint.grey = 1;
     for (DrawVertex& corner : corners) {
-        corner.position = {Vec2(_matrix[0]) * corner.position.x + Vec2(_matrix[1]) * corner.position.y + Vec2(_matrix[3]), 0};
+        corner.position = {
+            Vec2(_matrix[0]) * corner.position.x + Vec2(_matrix[1]) * corner.position.y + Vec2(_matrix[3]), 0};
         corner.color = corner.color * _state.tint;
     }
     _list.AddQuad(paint, corners);

@@ -109,7 +109,8 @@ void Touches::Move(Touch& touch, Vec2 position) {
 
     if (const Touch* partner = touch.isPinching ? PinchPartner(touch) : nullptr) {
         const Vec2 other = partner->pointer.position;
-        const float factor = std::max(glm::distance(position, other), 1.0f) / std::max(glm::distance(from, other), 1.0f);
+        const float factor =
+            std::max(glm::distance(position, other), 1.0f) / std::max(glm::distance(from, other), 1.0f);
         // The finger that did not move stays on its spot, so moving both pans as well.
         if (touch.pinched->IsLive()) HandlerOf(*touch.pinched).OnPinch(other, factor);
     } else if (touch.dragged) {
