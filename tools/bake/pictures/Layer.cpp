@@ -1,7 +1,6 @@
 #include "bake/pictures/Layer.h"
 
 #include <memory>
-#include <mutex>
 
 #include <SDL_image.h>
 
@@ -35,24 +34,13 @@ Layer Layer::Rasterize(const std::string& svg, Vec2i size) {
     return layer;
 }
 
-std::string Layer::EncodePng() const {
-    std::vector<Rgba> bytes;
-    for (const Vec4& pixel : _pixels) {
-        const Vec4 straight(Vec3(pixel) / std::max(pixel.a, 1e-6f), pixel.a);
-        bytes.emplace_back(glm::clamp(straight, 0.0f, 1.0f) * 255.0f + 0.5f);
-    }
-    static std::mutex lock;
-    const std::scoped_lock guard(lock);
-    const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), _size.x, _size.y, 32, _size.x * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    std::string png(bytes.size() * 5 + 1024, '\0');
-    SDL_RWops* target = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-    const bool isSaved = IMG_SavePNG_RW(surface.get(), target, 0) == 0;
-    png.resize(static_cast<std::size_t>(SDL_RWtell(target)));
-    SDL_RWclose(target);
-    Expect(isSaved, "cannot be saved: {}", SDL_GetError());
-    return png;
+Bitmap Layer::ToBitmap() const {
+    Bitmap bitmap(_size);
+    std::ranges::transform(_pixels, bitmap.pixels.begin(), [](const Vec4& pixel) {
+        const Vec3 straight = Vec3(pixel) / std::max(pixel.a, 1e-6f);
+        return Rgba8::From({straight.r, straight.g, straight.b, pixel.a});
+    });
+    return bitmap;
 }
 
 void Layer::DrawOver(const Layer& top) {

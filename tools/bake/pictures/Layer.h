@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Color.h"
-#include "engine/math/Math.h"
+#include "engine/render/Bitmap.h"
 
 namespace vx::bake {
 
@@ -15,7 +14,7 @@ public:
 
     /// Draws a document of plain shapes.
     static Layer Rasterize(const std::string& svg, Vec2i size);
-    std::string EncodePng() const;
+    Bitmap ToBitmap() const;
 
     void DrawOver(const Layer& top);
     /// Draws only where something has been drawn already.

@@ -20,7 +20,7 @@ void WriteSlice(Job& job, const std::string& id, const std::vector<float>& slice
 void WritePicture(Job& job, const std::string& id, Element picture) {
     if (picture.Has("data-icon")) picture.attributes.insert(ICON.begin(), ICON.end());
     const Painter painter(picture, ParseShade(Expander(job).Substitute("$color.ink").AsText()));
-    job.Write(id + ".png", painter.Paint().EncodePng());
+    job.Write(id + ".png", painter.Paint().ToBitmap().ToPng());
     if (picture.Has("data-slice")) WriteSlice(job, id, picture.Numbers("data-slice"), painter.Size());
 }
 

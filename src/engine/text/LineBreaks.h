@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace vx {
+
+/// Takes no room at the end of a line, which may break after it.
+bool IsBreakingSpace(char32_t code);
+
+/// Whether a line may start at the character with that index, which is at least 1. Japanese breaks between any two
+/// characters that punctuation does not bind. Thai has no spaces between words, so it breaks where its spelling shows
+/// that a syllable starts. Everything else, Korean included, breaks after spaces and hyphens.
+bool CanBreakBefore(std::u32string_view text, std::size_t index);
+
+}  // namespace vx
