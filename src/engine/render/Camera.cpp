@@ -29,6 +29,7 @@ void Camera::Describe(Fields& f) {
     f.Add("sky", sky);
     f.Add("target", target);
     f.Add("order", order);
+    f.Add("shadows", shadows);
     f.Add("isMain", isMain);
 }
 

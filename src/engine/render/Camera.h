@@ -34,6 +34,8 @@ public:
     Asset<Texture> target;
     /// Cameras draw from the lowest order to the highest, those with a target first.
     int order = 0;
+    /// Whether it shows real shadows at the highest quality. One with a target never does.
+    bool shadows = true;
     /// Whether Main may choose it.
     bool isMain = true;
 
@@ -49,6 +51,8 @@ public:
     Vec3 ScreenToWorld(const Vec3& point) const;
     /// Starts on the near plane.
     Ray ScreenRay(Vec2 point) const;
+    /// Half the width and height that it shows at a distance.
+    Vec2 HalfExtent(float depth, float aspect) const;
 
     void Describe(Fields& f) override;
     void Validate() const override;
@@ -56,10 +60,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    /// Half the width and height that it shows at a distance.
-    Vec2 HalfExtent(float depth, float aspect) const;
 };
 
 }  // namespace vx

@@ -12,7 +12,7 @@ public:
 
     /// What a level buys.
     struct Features {
-        /// Light worked out for each pixel rather than each vertex, with a rim, and clouds in the sky.
+        /// A rim of light, richer shade, and glints on water.
         bool fineShading;
         /// Smooth steps between the sizes of a texture on a mesh.
         bool blendedMipmaps;

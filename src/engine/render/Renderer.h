@@ -14,6 +14,8 @@ struct FrameStats {
     int triangles = 0;
     /// Spent on finding and building what to draw, apart from the graphics driver.
     double cpuSeconds = 0;
+
+    void CountDraw(int corners) { ++draws, triangles += corners / 3; }
 };
 
 /// Draws the world as it stands, and changes nothing in it. Drawing needs a Window that outlives the engine.

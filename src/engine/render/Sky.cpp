@@ -16,11 +16,13 @@ void Sky::Describe(Fields& f) {
     f.Add("sun", sun);
     f.Add("light", light);
     f.Add("shade", shade);
+    f.Add("shadowDistance", shadowDistance);
     f.Add("wind", wind);
 }
 
 void Sky::Validate() const {
     Expect(fogStart < fogEnd, "the fog must start before it ends");
+    Expect(shadowDistance > 0, "shadowDistance must be above 0");
     Expect(Normalized(sun) != Vec3(0), "the sun needs a direction");
 }
 

@@ -22,6 +22,8 @@ public:
     Vec3 sun{-0.5f, 0.85f, -0.45f};
     Color light{1.02f, 1, 0.96f};
     Color shade{0.68f, 0.70f, 0.88f};
+    /// How far from the camera real shadows reach. The nearer, the sharper they are.
+    float shadowDistance = 30;
     float wind = 1;
 
     void Describe(Fields& f) override;

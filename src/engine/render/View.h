@@ -18,6 +18,7 @@ public:
     /// In pixels.
     Vec2i size;
 
+    float Aspect() const { return static_cast<float>(size.x) / static_cast<float>(size.y); }
     /// False only when the box is certainly out of sight.
     bool Sees(const Bounds& bounds) const;
     /// How far a point lies in front.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/Revision.h"
+#include "engine/render/gl/Surface.h"
+
+namespace vx {
+class Mesh;
+class Texture;
+}  // namespace vx
+
+namespace vx::gl {
+
+/// The driver's copies of meshes and textures, made when they are first drawn.
+class Uploads {
+public:
+    void Bind(const Mesh& mesh);
+    /// Binds what a camera drew into the texture, or else its own pixels.
+    void Bind(const Texture& texture, TextureUnit unit);
+    Surface& SurfaceOf(const Texture& target);
+    /// Frees the copies of what has been changed or destroyed.
+    void DropUnused();
+
+private:
+    struct MeshCopy {
+        VertexArray layout;
+        Buffer vertices;
+        Buffer indices;
+    };
+
+    template <class Copy>
+    using ByRevision = std::map<std::weak_ptr<const char>, Copy, std::owner_less<>>;
+
+    ByRevision<MeshCopy> _meshes;
+    ByRevision<TextureName> _textures;
+    ByRevision<Surface> _surfaces;
+};
+
+}  // namespace vx::gl
