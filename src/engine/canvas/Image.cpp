@@ -14,17 +14,31 @@ Rect Letterbox(const Rect& rect, Vec2 shape) {
     return {rect.Center() - half, rect.Center() + half};
 }
 
+/// The part of a rectangle that a straight fill covers.
+Rect FilledPart(Rect rect, FillDirection direction, float amount) {
+    const Vec2 missing = rect.Size() * (1 - amount);
+    if (direction == FillDirection::Right) rect.max.x -= missing.x;
+    if (direction == FillDirection::Left) rect.min.x += missing.x;
+    if (direction == FillDirection::Up) rect.max.y -= missing.y;
+    if (direction == FillDirection::Down) rect.min.y += missing.y;
+    return rect;
+}
+
 /// The four lines each way that cut a rectangle into nine, from the bottom left, and where they lie on the sprite.
 struct Slices {
     std::array<Vec2, 4> lines;
     std::array<Vec2, 4> uv;
 };
 
-Slices Slice(const Rect& rect, const Insets& border, Vec2 spriteSize, float scale) {
-    // One factor for both axes keeps round corners round.
+/// One factor for both axes keeps round corners round.
+float FittingScale(const Rect& rect, const Insets& border, float scale) {
     for (const int axis : {0, 1}) {
         if (border.Total()[axis] > 0) scale = std::min(scale, rect.Size()[axis] / border.Total()[axis]);
     }
+    return scale;
+}
+
+Slices Slice(const Rect& rect, const Insets& border, Vec2 spriteSize, float scale) {
     const Vec2 low = border.Low() / spriteSize;
     const Vec2 high = border.High() / spriteSize;
     return {{rect.min, rect.min + border.Low() * scale, rect.max - border.High() * scale, rect.max},
@@ -66,15 +80,6 @@ void PaintSector(Painter& painter, const Paint& paint, const Color& color, const
 
 VX_REGISTER(Image);
 
-Rect FilledPart(Rect rect, FillDirection direction, float amount) {
-    const Vec2 missing = rect.Size() * (1 - amount);
-    if (direction == FillDirection::Right) rect.max.x -= missing.x;
-    if (direction == FillDirection::Left) rect.min.x += missing.x;
-    if (direction == FillDirection::Up) rect.max.y -= missing.y;
-    if (direction == FillDirection::Down) rect.min.y += missing.y;
-    return rect;
-}
-
 void Image::Describe(Fields& f) {
     Graphic::Describe(f);
     f.Add("sprite", _sprite);
@@ -95,8 +100,13 @@ void Image::Draw(Painter& painter, const Rect& rect) const {
     if (fill >= FillDirection::Clockwise && _fillAmount < 1) {
         return PaintSector(painter, paint, GetColor(), area, _fillAmount, fill == FillDirection::Clockwise ? 1 : -1);
     }
-    const Slices slices = Slice(area, sprite && !keepAspect ? sprite->Border() : Insets(), size, borderScale);
-    PaintSlices(painter, paint, GetColor(), slices, FilledPart(area, fill, _fillAmount));
+    const Insets border = sprite && !keepAspect ? sprite->Border() : Insets();
+    const float scale = FittingScale(area, border, borderScale);
+    // A sliced bar gets shorter, keeping both ends, until they meet. From there on it is cut like any other image.
+    const int axis = fill == FillDirection::Up || fill == FillDirection::Down ? 1 : 0;
+    const float ends = border.Total()[axis] * scale / area.Size()[axis];
+    const Rect whole = ends > 0 ? FilledPart(area, fill, std::max(_fillAmount, ends)) : area;
+    PaintSlices(painter, paint, GetColor(), Slice(whole, border, size, scale), FilledPart(area, fill, _fillAmount));
 }
 
 Vec2 Image::PreferredSize(float widthLimit) const {

@@ -38,7 +38,4 @@ private:
     float _fillAmount = 1;
 };
 
-/// The part of a rectangle that a straight fill covers.
-Rect FilledPart(Rect rect, FillDirection direction, float amount);
-
 }  // namespace vx

@@ -93,8 +93,17 @@ bool LayoutRule::ApplyIfPending() {
 void LayoutRule::Resize(Fit fit, Vec2 size) const {
     if (fit == Fit::None) return;
     auto& transform = RectTransform::Of(GetObject());
-    transform.SetSize(
-        {fit == Fit::Height ? transform.Size().x : size.x, fit == Fit::Width ? transform.Size().y : size.y});
+    Rect anchors = transform.Anchors();
+    for (const int axis : {0, 1}) {
+        if (fit == (axis == 0 ? Fit::Height : Fit::Width)) {
+            size[axis] = transform.Size()[axis];
+        } else {
+            // What takes its size from its content no longer stretches with its parent.
+            anchors.min[axis] = anchors.max[axis] = Lerp(anchors.min, anchors.max, transform.Pivot()[axis])[axis];
+        }
+    }
+    if (anchors != transform.Anchors()) transform.SetAnchors(anchors);
+    if (size != transform.Size()) transform.SetSize(size);
 }
 
 }  // namespace vx

@@ -111,7 +111,7 @@ void Touches::Move(Touch& touch, Vec2 position) {
         const Vec2 other = partner->pointer.position;
         const float factor =
             std::max(glm::distance(position, other), 1.0f) / std::max(glm::distance(from, other), 1.0f);
-        // The finger that did not move stays on its spot, so moving both pans as well.
+        // Zooming about the other finger keeps each on its own spot of the picture.
         if (touch.pinched->IsLive()) HandlerOf(*touch.pinched).OnPinch(other, factor);
     } else if (touch.dragged) {
         Send(touch.dragged, &PointerHandler::OnDrag, pointer);
