@@ -89,7 +89,8 @@ float RecyclingList::RowStep() const {
 
 void RecyclingList::MakeCells() {
     const int rows = CeilToInt(std::max(LocalRect().Size().y, TALLEST_VIEW) / RowStep()) + 1;
-    while (std::ssize(_cells) < rows * columns) _cells.emplace_back(cell.Instantiate(&content->GetObject()).GetObject());
+    while (std::ssize(_cells) < rows * columns)
+        _cells.emplace_back(cell.Instantiate(&content->GetObject()).GetObject());
 }
 
 void RecyclingList::PlaceCell(Object& object, int index) const {

@@ -181,7 +181,8 @@ Rect ScrollView::Leeway() const {
 void ScrollView::Shift(Vec2 offset) {
     offset *= Axes();
     if (!content || offset == Vec2(0)) return;
-    for (const Object* object = content->GetObject().Parent(); object && object != &GetObject(); object = object->Parent()) {
+    for (const Object* object = content->GetObject().Parent(); object && object != &GetObject();
+         object = object->Parent()) {
         offset /= glm::max(Vec2(object->LocalScale()), 1e-5f);
     }
     content->SetAnchoredPosition(content->AnchoredPosition() + offset);

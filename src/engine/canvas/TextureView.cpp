@@ -1,8 +1,8 @@
 #include "engine/canvas/TextureView.h"
 
 #include "engine/canvas/Painter.h"
-#include "engine/render/Texture.h"
 #include "engine/fields/Fields.h"
+#include "engine/render/Texture.h"
 
 namespace vx {
 namespace {
