@@ -18,8 +18,10 @@ AudioMixer::AudioMixer() = default;
 AudioMixer::~AudioMixer() = default;
 
 void AudioMixer::OpenDevice() {
+    auto& output = Service<AudioMixer>()._output;
+    output.reset();
     try {
-        Service<AudioMixer>()._output = std::make_unique<AudioOutput>();
+        output = std::make_unique<AudioOutput>();
     } catch (const Error& error) {
         Log::Warning("playing without sound: {}", error.what());
     }
