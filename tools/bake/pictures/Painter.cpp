@@ -16,7 +16,13 @@ bool NeedsLayer(const Element& element) {
 }
 
 /// An effect is written as its size in pixels and, if it is not the ink, its colour.
-std::pair<float, Color> ReadEffect(const Element& element, const std::string& name, const Color& ink) {
+struct Effect {
+    float size = 0;
+    Color color;
+};
+
+Effect ReadEffect(const Element& element, const std::string& name, const Color& ink) {
+    if (!element.Has(name)) return {};
     const std::vector<std::string> words = Words(element.Get(name));
     Expect(words.size() == 1 || words.size() == 2, "line {}: {} takes a size and a colour", element.line, name);
     const Element size{.tag = element.tag, .attributes = {{name, words[0]}}, .line = element.line};
@@ -69,14 +75,14 @@ Layer Painter::Paint(const Element& element, const std::string& before, const st
 }
 
 void Painter::AddEffects(Layer& layer, const Element& element) const {
-    if (element.Has("data-bevel")) layer.AddBevel(RoundToInt(ReadEffect(element, "data-bevel", _ink).first));
-    if (element.Has("data-outline")) {
-        const auto [width, color] = ReadEffect(element, "data-outline", _ink);
-        layer.AddOutline(width, color);
+    if (const Effect bevel = ReadEffect(element, "data-bevel", _ink); bevel.size > 0) {
+        layer.AddBevel(RoundToInt(bevel.size));
     }
-    if (element.Has("data-shadow")) {
-        const auto [drop, color] = ReadEffect(element, "data-shadow", _ink);
-        layer.AddShadow(RoundToInt(drop), color);
+    if (const Effect outline = ReadEffect(element, "data-outline", _ink); outline.size > 0) {
+        layer.AddOutline(outline.size, outline.color);
+    }
+    if (const Effect shadow = ReadEffect(element, "data-shadow", _ink); shadow.size != 0) {
+        layer.AddShadow(RoundToInt(shadow.size), shadow.color);
     }
 }
 

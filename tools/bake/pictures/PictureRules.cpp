@@ -6,9 +6,11 @@
 namespace vx::bake {
 namespace {
 
-/// What data-icon stands for: the finish that all icons share.
-const std::map<std::string, std::string> ICON = {
-    {"viewBox", "0 0 160 160"}, {"data-outline", "7"}, {"data-shadow", "5"}};
+/// Adds the finish that all icons share, where the picture does not say otherwise.
+void FinishIcon(Element& icon) {
+    icon.attributes.insert({{"viewBox", "0 0 160 160"}, {"data-outline", "2"}, {"data-shadow", "5"}});
+    for (Element& piece : icon.children) piece.attributes.insert({{"data-bevel", "7"}, {"data-outline", "5"}});
+}
 
 void WriteSlice(Job& job, const std::string& id, const std::vector<float>& slice, Vec2 size) {
     Expect(slice.size() == 4, "data-slice takes four numbers: left, top, right and bottom");
@@ -18,7 +20,7 @@ void WriteSlice(Job& job, const std::string& id, const std::vector<float>& slice
 }
 
 void WritePicture(Job& job, const std::string& id, Element picture) {
-    if (picture.Has("data-icon")) picture.attributes.insert(ICON.begin(), ICON.end());
+    if (picture.Has("data-icon")) FinishIcon(picture);
     const Painter painter(picture, ParseShade(Expander(job).Substitute("$color.ink").AsText()));
     job.Write(id + ".png", painter.Paint().ToBitmap().ToPng());
     if (picture.Has("data-slice")) WriteSlice(job, id, picture.Numbers("data-slice"), painter.Size());

@@ -138,7 +138,7 @@ std::string SvgExpander::Paint(const std::string& paint, Scope scope) {
     const std::size_t open = paint.find('(');
     const std::string kind = paint.substr(0, open);
     const std::string inside = paint.substr(open + 1, paint.size() - open - 2);
-    if (kind == "shaded") return AddGradient(GradientOf("linear", {inside + "+32", inside, inside + "-14"}));
+    if (kind == "shaded") return AddGradient(GradientOf("linear", {inside + "+32", inside, inside + "-8"}));
     if (kind != "url") return AddGradient(GradientOf(kind, Words(inside)));
 
     const Element& source = Follow(inside, scope);
