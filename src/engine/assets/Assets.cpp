@@ -39,6 +39,10 @@ void Assets::Release(const std::string& id, std::string_view extension) {
     Service<Assets>()._loaded[FileName(id, extension)].hold.reset();
 }
 
+void Assets::ReleaseUnused() {
+    for (auto& [name, entry] : Service<Assets>()._loaded) entry.hold.reset();
+}
+
 Path Assets::Search(const std::string& id, std::string_view extension) const {
     if (id.starts_with('/') || id.find("..") != std::string::npos) return {};
     for (const Path& folder : _folders) {

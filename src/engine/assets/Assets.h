@@ -45,6 +45,8 @@ public:
 
     /// Lets the resource go once nothing else holds it.
     static void Release(const std::string& id, std::string_view extension);
+    /// The same for everything loaded.
+    static void ReleaseUnused();
     static bool Exists(const std::string& id, std::string_view extension);
     static void ExpectExists(const std::string& id, std::string_view extension);
     /// The baked file. Throws when there is none, or when the id points outside the data.

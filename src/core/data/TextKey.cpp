@@ -1,0 +1,23 @@
+#include "core/data/TextKey.h"
+
+#include "core/data/DataConfigManager.h"
+#include "core/services/LocalizationData.h"
+
+namespace vx {
+
+std::string TextKey::Text() const {
+    return DataConfigManager::Instance()->GetDialogText(key);
+}
+
+void Codec<TextKey>::Read(TextKey& value, const Json& json, const ReadOptions& options) {
+    value.key = json.AsText();
+    if (!options.checking || !value) return;
+    Expect(Assets::Exists(LocalizationData::IdOf(value.key), LocalizationData::EXTENSION), "there is no text '{}'",
+           value.key);
+}
+
+Json Codec<TextKey>::Write(const TextKey& value) {
+    return value.key;
+}
+
+}  // namespace vx

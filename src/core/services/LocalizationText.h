@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/scene/Component.h"
+
+namespace vx {
+
+class LocalizationData;
+
+/// Puts a text into the label on its object, once, in the outline font.
+class LocalizationText : public Component {
+public:
+    Asset<LocalizationData> textData;
+    /// Leaves the label in the font that its template gives it.
+    bool keepFont = false;
+
+    void Describe(Fields& f) override;
+
+private:
+    void OnStart() override;
+};
+
+}  // namespace vx

@@ -1,0 +1,9 @@
+#include "map/format/MapLayoutAssetSO.h"
+
+#include "engine/fields/Fields.h"
+
+namespace vx {
+
+VX_REGISTER(MapLayoutAssetSO);
+
+}  // namespace vx

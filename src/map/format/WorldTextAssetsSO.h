@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/assets/DataAsset.h"
+
+namespace vx {
+
+/// The layout files of all maps.
+class WorldTextAssetsSO : public DataAsset {
+    // TODO(map): its fields.
+};
+
+}  // namespace vx

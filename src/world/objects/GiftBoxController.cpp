@@ -1,0 +1,9 @@
+#include "world/objects/GiftBoxController.h"
+
+#include "engine/fields/Fields.h"
+
+namespace vx {
+
+VX_REGISTER(GiftBoxController);
+
+}  // namespace vx
