@@ -102,6 +102,11 @@ void Canvas::FitScreen() {
     object.SetLocalScale(factor * 2 * glm::distance(center, top) / screen.y);
 }
 
+void Canvas::OnAncestorChanged() {
+    // No component may be added from here.
+    if (GetObject().Get<RectTransform>()) FitScreen();
+}
+
 void Canvas::OnEnable() {
     Drawable::OnEnable();
     FitScreen();

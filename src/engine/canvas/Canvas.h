@@ -67,7 +67,9 @@ public:
 
 private:
     void OnEnable() override;
-    void OnParentChanged(bool) override { FitScreen(); }
+    void OnCreate() override { FitScreen(); }
+    void OnParentChanged(bool) override { OnAncestorChanged(); }
+    void OnAncestorChanged() override;
 
     CanvasScaling _scaling = CanvasScaling::Expand;
     float _match = 0.5f;

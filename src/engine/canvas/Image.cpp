@@ -118,6 +118,11 @@ void Image::SetSprite(Asset<Sprite> sprite) {
     LayoutRule::Invalidate(GetObject());
 }
 
+void Image::OnCreate() {
+    const auto* transform = GetObject().Get<RectTransform>();
+    if (transform && transform->SizeDelta() == Vec2(0) && transform->Anchors().Size() == Vec2(0)) SetNativeSize();
+}
+
 void Image::SetNativeSize() {
     if (_sprite) RectTransform::Of(GetObject()).SetSize(_sprite->Size());
 }

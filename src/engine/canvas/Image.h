@@ -34,6 +34,9 @@ public:
     void SetNativeSize();
 
 private:
+    /// An image that was given no size takes its sprite's.
+    void OnCreate() override;
+
     Asset<Sprite> _sprite;
     float _fillAmount = 1;
 };

@@ -5,11 +5,20 @@
 #include "engine/canvas/Graphic.h"
 
 namespace vx {
+namespace {
+
+/// A rectangle without size, such as an emitter's, still counts while it lies inside the mask.
+bool IsScrolledAway(const CanvasState& state) {
+    const Vec2 shown = state.Bounds(state.rect).Within(state.clip).Size();
+    return shown.x < 0 || shown.y < 0;
+}
+
+}  // namespace
 
 void Painter::PaintAll(DrawList& list, std::span<const CanvasItem> items) {
     for (const auto& [object, state, graphic] : items) {
         if (!graphic || state.tint.a <= 0 || graphic->Alpha() <= 0) continue;
-        if (state.isMasked && state.Bounds(state.rect).Within(state.clip).IsEmpty()) continue;
+        if (state.isMasked && IsScrolledAway(state)) continue;
         Painter painter(list, state);
         Log::Catch(object->name, [&] { graphic->Draw(painter, state.rect); });
     }

@@ -20,7 +20,6 @@ public:
 
     Slider() { pressLook = PressLook::None; }
     void Describe(Fields& f) override;
-    void OnFilled(const Component*) override { Show(); }
 
     float Value() const { return _value; }
     /// Clamped to the range.
@@ -31,6 +30,7 @@ public:
     void OnDrag(const Pointer& pointer) override;
 
 private:
+    void OnCreate() override { Show(); }
     void Show() const;
 
     float _min = 0;

@@ -4,9 +4,9 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Touches.h"
+#include "engine/fields/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/text/Label.h"
-#include "engine/fields/Fields.h"
 
 namespace vx {
 namespace {
@@ -109,7 +109,8 @@ void TextField::ShowCaret() {
     const TextStyle& style = label->Style();
     const float width = std::min(label->PreferredSize(Graphic::UNLIMITED).x, box.Size().x);
     const float share = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? 0.5f : 1;
-    const Vec2 corner(box.min.x + (box.Size().x - width) * share + width + CARET_WIDTH, box.Center().y - style.size / 2);
+    const Vec2 corner(box.min.x + (box.Size().x - width) * share + width + CARET_WIDTH,
+                      box.Center().y - style.size / 2);
     _caret->Cover({corner, corner + Vec2(CARET_WIDTH, style.size)});
     _caret->SetActive(_isFocused && std::fmod(Time::RealNow() - _lastEditAt, BLINK_SECONDS) < BLINK_SECONDS / 2);
 }

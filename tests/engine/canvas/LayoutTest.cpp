@@ -61,7 +61,10 @@ TEST_F(LayoutTest, AnchoredAndObjectPositionAreOneThing) {
 }
 
 TEST_F(LayoutTest, CanvasFollowsTheScreenAndItsCamera) {
-    auto& canvas = Spawn(R"({"Canvas": {}})").Require<Canvas>();
+    Object& scene = Spawn(R"({"active": false, "children": [{"Canvas": {}}]})");
+    EXPECT_THAT(Box(&scene.Child(0)), IsNear(Vec4(0, 0, 1080, 1920)));
+    scene.SetActive(true);
+    auto& canvas = scene.Child(0).Require<Canvas>();
     const auto sizeAt = [&](Vec2i screen) {
         Screen::SetSize(screen);
         Step();
@@ -97,7 +100,8 @@ TEST_F(LayoutTest, LayoutAnswersToChangesAndOtherwiseLeavesChildrenAlone) {
     Object& column = Spawn(R"({"Canvas": {}, "children": [
         {"RectTransform": {"anchor": "Top", "size": 300}, "ColumnLayout": {"fit": "Height"}, "children": [
             {"name": "Text", "Label": {"text": "Short"}, "FitContent": {"fit": "Height"}},
-            {"name": "Box", "RectTransform": {"size": 100}}]}]})").Child(0);
+            {"name": "Box", "RectTransform": {"size": 100}}]}]})")
+                         .Child(0);
     auto& box = column.Find("Box")->Require<RectTransform>();
     Step();
     const float below = box.AnchoredPosition().y;

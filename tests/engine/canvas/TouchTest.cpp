@@ -139,6 +139,7 @@ TEST_F(TouchTest, JoystickFloatsSharesTheScreenAndLetsGo) {
 
 TEST_F(TouchTest, ValuesChangeByTouchAndByCodeAndTellTheirListeners) {
     auto& slider = The<Slider>("Slider");
+    EXPECT_NEAR(slider.handle->Position().x, 314.5f, 0.01f);
     std::vector<float> values;
     slider.onValueChanged.Add([&](float value) { values.push_back(value); });
     Pull(CenterOf("Slider"), {9999, 0}, 1);
@@ -214,7 +215,9 @@ TEST_F(TouchTest, RecyclingListShowsAnyItemWithTheCellsItStartedWith) {
 
 TEST_F(TouchTest, PinchAndWheelZoomAboutTheFingersWithinLimits) {
     Object& map = Spawn(R"({"Canvas": {}, "children": [{"ScrollView": {"content": "Map", "axis": "Both"},
-        "children": [{"name": "Map", "RectTransform": {"size": 2000}, "PinchZoom": {}}]}]})").Child(0).Child(0);
+        "children": [{"name": "Map", "RectTransform": {"size": 2000}, "PinchZoom": {}}]}]})")
+                      .Child(0)
+                      .Child(0);
     const Vec3 spot = map.ToLocal({200, 400, 0});
     Down({200, 400});
     Down({250, 400}, 1);
