@@ -11,7 +11,7 @@ EngineTest::EngineTest() {
         if (level == Log::Level::Error) _errors.emplace_back(line);
     });
     platform.emplace(temp.path / "player");
-    engine.emplace(Engine::Options{.dataFolders = {temp.path / "data", InstallFolder() / "data"}});
+    StartEngine();
 }
 
 EngineTest::~EngineTest() {
@@ -19,6 +19,10 @@ EngineTest::~EngineTest() {
     platform.reset();
     Log::Redirect({});
     EXPECT_THAT(_errors, testing::IsEmpty());
+}
+
+void EngineTest::StartEngine() {
+    engine.emplace(Engine::Options{.dataFolders = {temp.path / "data", InstallFolder() / "data"}});
 }
 
 void EngineTest::Step(int frames) {

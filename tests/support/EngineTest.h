@@ -21,6 +21,8 @@ protected:
     EngineTest();
     ~EngineTest() override;
 
+    /// Ends the running engine, if any, and starts a new one on the same platform.
+    void StartEngine();
     void Step(int frames = 1);
     /// Steps through that many real seconds.
     void RunFor(double seconds);
