@@ -12,7 +12,8 @@ namespace vx {
 namespace {
 
 bool IsRoaming(const GameplaySceneManager& scene) {
-    return scene.player && scene.canBattle && (scene.state == GameState::BasicMovement || scene.state == GameState::Surfing);
+    return scene.player && scene.canBattle &&
+           (scene.state == GameState::BasicMovement || scene.state == GameState::Surfing);
 }
 
 void TakeOff(int id, GameplaySceneManager& scene) {

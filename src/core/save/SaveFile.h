@@ -9,8 +9,9 @@ struct SavedData;
 /// The save files, in the order in which they are written.
 enum class SaveFile { User, World, Transform, Minigame, Daily, Achievement, Offer, Other };
 
-inline constexpr SaveFile ALL_SAVE_FILES[] = {SaveFile::User,  SaveFile::World,       SaveFile::Transform, SaveFile::Minigame,
-                                              SaveFile::Daily, SaveFile::Achievement, SaveFile::Offer,     SaveFile::Other};
+inline constexpr SaveFile ALL_SAVE_FILES[] = {SaveFile::User,     SaveFile::World, SaveFile::Transform,
+                                              SaveFile::Minigame, SaveFile::Daily, SaveFile::Achievement,
+                                              SaveFile::Offer,    SaveFile::Other};
 
 /// The folder that holds the save files.
 Path DataPersistentDirectoryPath();

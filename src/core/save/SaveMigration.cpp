@@ -11,7 +11,8 @@ namespace {
 
 /// These kept the user record in the settings store.
 constexpr std::string_view SETTINGS_VERSIONS[] = {"1.0.0", "1.0.1", "1.0.2", "1.0.3", "1.0.4"};
-constexpr std::string_view OLD_WORLD_VERSIONS[] = {"1.0.5", "1.0.7", "1.0.8", "1.0.9", "1.1.0", "1.1.1", "1.1.2", "1.1.3"};
+constexpr std::string_view OLD_WORLD_VERSIONS[] = {"1.0.5", "1.0.7", "1.0.8", "1.0.9",
+                                                   "1.1.0", "1.1.1", "1.1.2", "1.1.3"};
 /// Their players start the story again.
 constexpr std::string_view OLD_STORY_VERSIONS[] = {"2.0.0", "2.0.1"};
 /// The one old version whose world record, user record and settings are all kept.
@@ -20,7 +21,8 @@ constexpr std::string_view KEPT_WORLD_VERSION = "1.0.4.1";
 constexpr std::string_view UNCOUNTED_BADGE_VERSION = "2.0.7";
 constexpr int UNCOUNTED_BADGE = 4;
 
-constexpr std::string_view OBSOLETE_KEYS[] = {"ball_Count_1", "ball_Count_2", "ball_Count_3", "gift_data_in_shop", "iap_supply_time", "User_Offer"};
+constexpr std::string_view OBSOLETE_KEYS[] = {"ball_Count_1",      "ball_Count_2",    "ball_Count_3",
+                                              "gift_data_in_shop", "iap_supply_time", "User_Offer"};
 
 /// Outfits and vehicles were items at first: old item id to equipment id.
 const std::map<int, int> OLD_SKINS = {{40, 3}, {41, 4}, {42, 5}, {43, 6}, {44, 7}, {45, 8}};

@@ -11,6 +11,7 @@ Callbacks<>& OnNotifyAchievementChanged();
 Callbacks<>& OnCompleteAchievement();
 
 /// Adds `completion` to every achievement of the type whose current tier has that condition.
-void OnPerformAchievementQuest(AchievementType type, int completion, int condition = AchievementQuestDataConfig::NO_CONDITION);
+void OnPerformAchievementQuest(AchievementType type, int completion,
+                               int condition = AchievementQuestDataConfig::NO_CONDITION);
 
 }  // namespace vx::AchievementHandler

@@ -3,9 +3,9 @@
 #include "core/data/DataConfigManager.h"
 #include "core/save/SavedData.h"
 #include "core/services/RealTimeCounter.h"
-#include "progression/achievements/AchievementHandler.h"
 #include "engine/fields/DateCodec.h"
 #include "engine/fields/Fields.h"
+#include "progression/achievements/AchievementHandler.h"
 
 namespace vx {
 

@@ -2,11 +2,11 @@
 
 #include "core/data/AssetsSO.h"
 #include "core/save/SavedData.h"
+#include "engine/fields/DateCodec.h"
+#include "engine/fields/Fields.h"
 #include "engine/math/Random.h"
 #include "progression/achievements/AchievementHandler.h"
 #include "shop/analytics/FirebaseManager.h"
-#include "engine/fields/DateCodec.h"
-#include "engine/fields/Fields.h"
 
 namespace vx {
 namespace {
@@ -44,7 +44,8 @@ void UserDataRuntime::Book(Purse& purse, const Currency& currency, int amount, s
 }
 
 void UserDataRuntime::AddCoin(int amount, std::string_view placement) {
-    const Currency coin{"Coin", DataEvents().coinChangedCallback, AchievementType::CollectCoin, AchievementType::SpendCoin};
+    const Currency coin{"Coin", DataEvents().coinChangedCallback, AchievementType::CollectCoin,
+                        AchievementType::SpendCoin};
     Book(_coin, coin, amount, placement);
 }
 
@@ -54,11 +55,13 @@ void UserDataRuntime::AddFood(int amount, std::string_view placement) {
 }
 
 void UserDataRuntime::AddDiamond(int amount, std::string_view placement) {
-    Book(_diamond, {"Diamond", DataEvents().diamondChangedCallback, AchievementType::CollectDiamond}, amount, placement);
+    Book(_diamond, {"Diamond", DataEvents().diamondChangedCallback, AchievementType::CollectDiamond}, amount,
+         placement);
 }
 
 std::string UserDataRuntime::GetResourceEventStr() const {
-    return fmt::format("{}_{},{}_{},{}_{}", _food.earned, _food.spent, _coin.earned, _coin.spent, _diamond.earned, _diamond.spent);
+    return fmt::format("{}_{},{}_{},{}_{}", _food.earned, _food.spent, _coin.earned, _coin.spent, _diamond.earned,
+                       _diamond.spent);
 }
 
 void UserDataRuntime::UpdateEquipmentSlot(int id) {

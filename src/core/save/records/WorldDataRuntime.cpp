@@ -14,7 +14,8 @@ std::shared_ptr<FishingAreaDataRuntime> MapDataRuntime::GetFishingAreaDataRuntim
 }
 
 std::shared_ptr<IndoorDataRuntime> MapDataRuntime::GetIndoorDataRuntime(int roomID, int layer) {
-    auto room = listIndoorDataRuntime.FindIf([&](const auto& known) { return known.id == roomID && known.layer == layer; });
+    auto room =
+        listIndoorDataRuntime.FindIf([&](const auto& known) { return known.id == roomID && known.layer == layer; });
     return room ? room : listIndoorDataRuntime.Append({.id = roomID, .layer = layer});
 }
 

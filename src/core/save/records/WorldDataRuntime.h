@@ -3,7 +3,8 @@
 #include "core/save/records/PlacedRecords.h"
 #include "core/save/records/RecordList.h"
 
-/// What the player has changed on the maps. Every look-up here makes the record when it is new, and none is ever removed.
+/// What the player has changed on the maps. Every look-up here makes the record when it is new, and none is ever
+/// removed.
 namespace vx {
 
 /// What an outdoor map and a room both hold.
@@ -15,10 +16,18 @@ struct PlaceDataRuntime {
     RecordList<BreakableChestDataRuntime> listBreakableChestDataRuntime;
 
     std::shared_ptr<NPCDataRuntime> GetNPCDataRuntime(int id) { return listNpcDataRuntime.FindOrCreate(id); }
-    std::shared_ptr<CollectableBallDataRuntime> GetCollectableBallDataRuntime(int id) { return listCollectableBallDataRuntime.FindOrCreate(id); }
-    std::shared_ptr<CollectableChestDataRuntime> GetCollectableChestDataRuntime(int id) { return listCollectableChestDataRuntime.FindOrCreate(id); }
-    std::shared_ptr<BreakableWallDataRuntime> GetBreakableWallDataRuntime(int id) { return listBreakableWallDataRuntime.FindOrCreate(id); }
-    std::shared_ptr<BreakableChestDataRuntime> GetBreakableChestDataRuntime(int id) { return listBreakableChestDataRuntime.FindOrCreate(id); }
+    std::shared_ptr<CollectableBallDataRuntime> GetCollectableBallDataRuntime(int id) {
+        return listCollectableBallDataRuntime.FindOrCreate(id);
+    }
+    std::shared_ptr<CollectableChestDataRuntime> GetCollectableChestDataRuntime(int id) {
+        return listCollectableChestDataRuntime.FindOrCreate(id);
+    }
+    std::shared_ptr<BreakableWallDataRuntime> GetBreakableWallDataRuntime(int id) {
+        return listBreakableWallDataRuntime.FindOrCreate(id);
+    }
+    std::shared_ptr<BreakableChestDataRuntime> GetBreakableChestDataRuntime(int id) {
+        return listBreakableChestDataRuntime.FindOrCreate(id);
+    }
 
     void Describe(Fields& f);
 };
@@ -33,7 +42,9 @@ struct IndoorDataRuntime : PlaceDataRuntime {
     bool appearInElevator = false;
     RecordList<UnlockableDoorDataRuntime> listUnlockableDoorDataRuntime;
 
-    std::shared_ptr<UnlockableDoorDataRuntime> GetUnlockableDoorDataRuntime(int id) { return listUnlockableDoorDataRuntime.FindOrCreate(id); }
+    std::shared_ptr<UnlockableDoorDataRuntime> GetUnlockableDoorDataRuntime(int id) {
+        return listUnlockableDoorDataRuntime.FindOrCreate(id);
+    }
 
     void Describe(Fields& f);
 };
@@ -46,7 +57,9 @@ struct MapDataRuntime : PlaceDataRuntime {
     RecordList<FishingAreaDataRuntime> listFishingAreaDataRuntime;
     RecordList<IndoorDataRuntime> listIndoorDataRuntime;
 
-    std::shared_ptr<TeleportWaypointDataRuntime> GetTeleportWaypointDataRuntime(int id) { return listTeleportWaypointDataRuntimes.FindOrCreate(id); }
+    std::shared_ptr<TeleportWaypointDataRuntime> GetTeleportWaypointDataRuntime(int id) {
+        return listTeleportWaypointDataRuntimes.FindOrCreate(id);
+    }
     std::shared_ptr<FishingAreaDataRuntime> GetFishingAreaDataRuntime(int areaID);
     std::shared_ptr<IndoorDataRuntime> GetIndoorDataRuntime(int roomID, int layer);
 
