@@ -36,12 +36,12 @@ std::vector<float> DistanceTo(const Mask& mask, Vec2i size, int limit) {
 
 /// The distance to the edge of what is not `outside`, negative within, with corners rounded to `radius`.
 std::vector<float> SignedDistances(const Mask& outside, Vec2i size, float radius) {
-    constexpr int LIMIT = 2 * DistanceField::MARGIN * FINE;
+    const int limit = (DistanceField::MARGIN + 1) * FINE + CeilToInt(radius);
     // Shrinking the shape and growing it back is what rounds its corners.
-    const std::vector<float> depths = DistanceTo(outside, size, LIMIT);
+    const std::vector<float> depths = DistanceTo(outside, size, limit);
     Mask core(outside.size());
     for (std::size_t i = 0; i < core.size(); ++i) core[i] = depths[i] > radius + 0.5f;
-    std::vector<float> distances = DistanceTo(core, size, LIMIT);
+    std::vector<float> distances = DistanceTo(core, size, limit);
     for (std::size_t i = 0; i < core.size(); ++i)
         distances[i] = core[i] ? 0.5f - depths[i] : distances[i] - 0.5f - radius;
     return distances;

@@ -7,6 +7,12 @@
 namespace vx::bake {
 namespace {
 
+constexpr std::string_view CONDITION = "$if";
+
+bool IsGiven(const Json& value) {
+    return !value.IsNull() && value != Json(false);
+}
+
 bool StartsName(std::string_view text) {
     return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0]));
 }
@@ -101,8 +107,10 @@ Json Expander::Substitute(const Json& json, const Json& parameters) {
         return items;
     }
     if (json.IsObject()) {
+        if (const Json* test = json.Find(CONDITION); test && !IsGiven(Substitute(*test, parameters))) return {};
         Json result = Json::Members{};
         for (const auto& member : json.AsObject()) {
+            if (member.first == CONDITION) continue;
             Expect(!result.Find(member.first), "'{}' is given twice", member.first);
             result[member.first] = At(member.first, [&] { return Substitute(member.second, parameters); });
         }
