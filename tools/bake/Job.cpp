@@ -87,6 +87,11 @@ std::string Job::ReadBaked(const std::string& name) {
     return ReadFile(_folders.output / name);
 }
 
+bool Job::HasBaked(const std::string& name) {
+    Note("baked:" + name);
+    return fs::is_regular_file(_folders.output / name);
+}
+
 void Job::Write(const std::string& name, std::string_view bytes) {
     _outputs.push_back(name);
     WriteFile(_folders.output / name, bytes);

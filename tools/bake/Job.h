@@ -43,6 +43,7 @@ public:
     std::vector<std::string> List(const std::string& folder, const std::string& suffix);
     /// The bytes of a baked file, for rules of the Derive stage.
     std::string ReadBaked(const std::string& name);
+    bool HasBaked(const std::string& name);
     /// Makes the job depend on a file or folder of the project's code.
     void DependOnCode(const std::string& path) { Note("code:" + path); }
 

@@ -38,6 +38,7 @@ public:
     Vec3 PositionOf(std::string_view name);
 
     void Describe(Fields& f) override;
+    void OnFilled(const Component*) override { TakeFromModel(); }
 
 protected:
     void OnCreate() override { TakeFromModel(); }

@@ -13,7 +13,7 @@ namespace vx {
 class Component;
 
 /// What cameras show and rays hit is chosen by layer.
-enum class Layer { Default, Ground, Water, Character, Preview, Canvas, Touchable };
+enum class Layer { Default, Ground, Water, Character, Preview, Canvas, Touchable, Studio };
 
 /// A set of layers. In content: a list of their names.
 struct LayerMask {
