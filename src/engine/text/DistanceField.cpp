@@ -1,5 +1,7 @@
 #include "engine/text/DistanceField.h"
 
+#include <span>
+
 #include "engine/text/FontFace.h"
 
 namespace vx {
@@ -12,36 +14,51 @@ constexpr int FINE_PER_EM = DistanceField::PIXELS_PER_EM * FINE;
 /// A yes or no for each pixel of the fine grid.
 using Mask = std::vector<std::uint8_t>;
 
-/// The distance from each pixel to the nearest one that is set, exact up to `limit`.
-std::vector<float> DistanceTo(const Mask& mask, Vec2i size, int limit) {
-    const auto width = static_cast<std::size_t>(size.x);
-    std::vector<float> vertical(mask.size(), static_cast<float>(limit));
-    for (std::size_t i = width; i < mask.size(); ++i) vertical[i] = mask[i] ? 0 : vertical[i - width] + 1;
-    for (std::size_t i = mask.size() - width; i-- > 0;) vertical[i] = std::min(vertical[i], vertical[i + width] + 1);
-
-    std::vector<float> distances(mask.size());
-    for (std::size_t row = 0; row < mask.size(); row += width) {
-        const float* column = &vertical[row];
-        for (int x = 0; x < size.x; ++x) {
-            float best = std::min(column[x] * column[x], static_cast<float>(limit * limit));
-            for (int step = 1; static_cast<float>(step * step) < best; ++step) {
-                const float nearer = std::min(column[std::max(x - step, 0)], column[std::min(x + step, size.x - 1)]);
-                best = std::min(best, static_cast<float>(step * step) + nearer * nearer);
-            }
-            distances[row + static_cast<std::size_t>(x)] = std::sqrt(best);
+/// Turns the distances along each column into true distances, for one row. The square of the distance by way of each
+/// column is a parabola over the row, and the answer is their lower envelope.
+void SpreadAlongRow(std::span<float> row) {
+    struct Parabola {
+        float x;
+        float height;
+        /// From where on it is the lowest.
+        float from;
+    };
+    constexpr float FAR_LEFT = std::numeric_limits<float>::lowest();
+    std::vector<Parabola> envelope;
+    envelope.reserve(row.size());
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        Parabola next{static_cast<float>(i), row[i] * row[i], FAR_LEFT};
+        for (; !envelope.empty(); envelope.pop_back()) {
+            const Parabola& last = envelope.back();
+            next.from = ((next.height - last.height) / (next.x - last.x) + next.x + last.x) / 2;
+            if (next.from > last.from) break;
         }
+        envelope.push_back(next);
     }
-    return distances;
+    for (std::size_t i = row.size(); i-- > 0;) {
+        while (envelope.back().from > static_cast<float>(i)) envelope.pop_back();
+        const float across = static_cast<float>(i) - envelope.back().x;
+        row[i] = std::sqrt(across * across + envelope.back().height);
+    }
+}
+
+/// The distance from each pixel to the nearest one that is set.
+std::vector<float> DistanceTo(const Mask& mask, Vec2i size) {
+    const auto width = static_cast<std::size_t>(size.x);
+    std::vector<float> field(mask.size(), static_cast<float>(size.y));
+    for (std::size_t i = width; i < mask.size(); ++i) field[i] = mask[i] ? 0 : field[i - width] + 1;
+    for (std::size_t i = mask.size() - width; i-- > 0;) field[i] = std::min(field[i], field[i + width] + 1);
+    for (std::size_t row = 0; row < mask.size(); row += width) SpreadAlongRow({&field[row], width});
+    return field;
 }
 
 /// The distance to the edge of what is not `outside`, negative within, with corners rounded to `radius`.
 std::vector<float> SignedDistances(const Mask& outside, Vec2i size, float radius) {
-    const int limit = (DistanceField::MARGIN + 1) * FINE + CeilToInt(radius);
     // Shrinking the shape and growing it back is what rounds its corners.
-    const std::vector<float> depths = DistanceTo(outside, size, limit);
+    const std::vector<float> depths = DistanceTo(outside, size);
     Mask core(outside.size());
     for (std::size_t i = 0; i < core.size(); ++i) core[i] = depths[i] > radius + 0.5f;
-    std::vector<float> distances = DistanceTo(core, size, limit);
+    std::vector<float> distances = DistanceTo(core, size);
     for (std::size_t i = 0; i < core.size(); ++i)
         distances[i] = core[i] ? 0.5f - depths[i] : distances[i] - 0.5f - radius;
     return distances;
