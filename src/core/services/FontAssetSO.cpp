@@ -23,7 +23,11 @@ void FontAssetSO::Validate() const {
 }
 
 FontAssetSO::Fonts FontAssetSO::GetCurrentAssetFont() const {
-    for (const SystemLanguage language : {PlayerPrefsManager::Language(), SystemLanguage::English}) {
+    return FontsOf(PlayerPrefsManager::Language());
+}
+
+FontAssetSO::Fonts FontAssetSO::FontsOf(SystemLanguage wanted) const {
+    for (const SystemLanguage language : {wanted, SystemLanguage::English}) {
         const auto found = std::ranges::find(fonts, language, &Fonts::language);
         if (found != fonts.end()) return *found;
     }

@@ -27,7 +27,9 @@ public:
     void Describe(Fields& f) override;
     void Validate() const override;
 
-    /// The entry of the player's language, else the English one, else an empty one.
+    /// The entry of a language, else the English one, else an empty one.
+    Fonts FontsOf(SystemLanguage wanted) const;
+    /// The same for the player's language.
     Fonts GetCurrentAssetFont() const;
 };
 

@@ -1,0 +1,75 @@
+#include "bake/Rule.h"
+#include "bake/tables/Species.h"
+#include "bake/tables/Table.h"
+#include "bake/templates/Expander.h"
+#include "core/data/DatasSO.h"
+#include "core/data/MonsterAssetSO.h"
+
+namespace vx::bake {
+
+namespace {
+
+const std::string TABLE = "tables/species";
+/// The placeholder, the starters, the legendaries and what the shop's packs grant.
+constexpr std::array IDS_THAT_CODE_NAMES{0, 2, 10, 11, 16, 18, 22, 23, 24, 25, 26, 37};
+
+std::string BakeBody(Job& job, const Species& species, int stage, const std::string& model) {
+    const std::string id = fmt::format("creatures/{:02}-{}", species.id, stage);
+    Json body = Expander(job).Template(
+        "creatures/body",
+        Json::Members{
+            {"model", model}, {"species", species.id}, {"stage", stage}, {"element", EnumName(species.element)}});
+    body["name"] = species.stages[stage].name;
+    job.Write(id + std::string(ObjectTree::EXTENSION), body.Dump());
+    return id;
+}
+
+MonsterAsset BakeLooks(Job& job, const Species& species, bool requireModels) {
+    MonsterAsset looks{.name = species.stages[0].name};
+    for (int stage = 0; stage < MonsterDataConfig::STAGE_COUNT; ++stage) {
+        const std::string model = fmt::format("models/creatures/{:02}-{}", species.id, stage);
+        const bool hasModel = job.Exists(model + ".model.json");
+        Expect(hasModel || !requireModels, "there is no {}.model.json", model);
+        looks.icons.emplace_back(hasModel ? model : "");
+        looks.monsters.emplace_back(hasModel ? BakeBody(job, species, stage, model) : "");
+    }
+    return looks;
+}
+
+void BakeSpecies(Job& job) {
+    const auto rules = ReadSource<SpeciesRules>(job, job.Source());
+    std::vector<MonsterDataConfig> rows;
+    MonsterAssetSO registry;
+    for (const Species& species : ReadAllSpecies(job)) {
+        At(species.source, [&] {
+            rows.push_back(rules.Row(species));
+            registry.dictionaryMonsterAsset[species.id] = BakeLooks(job, species, rules.requireModels);
+        });
+    }
+    for (const int id : IDS_THAT_CODE_NAMES)
+        Expect(registry.dictionaryMonsterAsset.contains(id), "the game needs species {}", id);
+
+    WriteCompressedTable(job, TABLE, ToJson(rows));
+    Json asset = ToJson(registry);
+    asset["type"] = TypeName(typeid(registry));
+    job.Write("registries/creatures.asset", asset.Dump());
+}
+
+void CheckSkills(const std::string& id) {
+    if (id != TABLE) return;
+    const DatasSO& datas = *DatasSO::Instance();
+    for (const auto& row : FromJson<std::vector<MonsterDataConfig>>(ReadCompressedTable(id))) {
+        At(row.names[0], [&] {
+            if (datas.newSkillDataSO) datas.GetPassiveSkillDataRuntime(row.passives[0]);
+            if (!datas.skillDataAssetsSO) return;
+            for (const int skill : row.skills) Expect(datas.GetSkillAsset(skill), "there is no skill {}", skill);
+        });
+    }
+}
+
+const bool registered =
+    AddRule({.suffix = TABLE + ".json", .bake = BakeSpecies, .code = TableCode()}) && AddCheck({".bytes", CheckSkills});
+
+}  // namespace
+
+}  // namespace vx::bake
