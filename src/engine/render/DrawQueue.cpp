@@ -1,6 +1,21 @@
 #include "engine/render/DrawQueue.h"
 
 namespace vx {
+namespace {
+
+/// A shadow is taken to fall this many times the caster's height, plus a drop to lower ground.
+constexpr float SHADOW_STRETCH = 2;
+constexpr float SHADOW_DROP = 3;
+
+}  // namespace
+
+bool DrawQueue::SunSees(const Bounds& bounds) const {
+    if (!sunView || !sunView->Sees(bounds)) return false;
+    const Vec3 fall = sunView->rotation * FORWARD * (bounds.Size().y * SHADOW_STRETCH + SHADOW_DROP);
+    Bounds shadow = bounds;
+    shadow.Include(Bounds{bounds.min + fall, bounds.max + fall});
+    return view.Sees(shadow);
+}
 
 DrawList& DrawQueue::InWorld(const Vec3& center, int order, bool onTop) {
     return AddList(onTop ? Placement::InWorldOnTop : Placement::InWorld, order, view.DepthOf(center));

@@ -54,7 +54,7 @@ public:
     std::optional<View> sunView;
 
     /// Whether something there may cast a shadow into the picture.
-    bool SunSees(const Bounds& bounds) const { return sunView && sunView->Sees(bounds); }
+    bool SunSees(const Bounds& bounds) const;
     void Add(const MeshDraw& draw) { _meshes.push_back(draw); }
     /// A new list in world coordinates, sorted as if all of it were at `center`. Solid things hide it unless `onTop`.
     DrawList& InWorld(const Vec3& center, int order = 0, bool onTop = false);

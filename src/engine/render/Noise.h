@@ -4,7 +4,7 @@
 
 namespace vx {
 
-/// The seamless pattern that water and clouds are made from. Red is the distance to the walls of rounded cells, green
+/// The seamless pattern that water is made from. Red is the distance to the walls of rounded cells, green
 /// is billowy and blue is smooth.
 Bitmap MakeNoise();
 

@@ -74,18 +74,39 @@ void main() {
                               .fragment = R"(
 out vec4 pixel;
 
+#if CLOUDY
+const float CLOUDS_IN_A_ROW = 15., ROW_HEIGHT = .15;
+
+// The distance to a cloud of four puffs with a flat base.
+float Puffs(vec2 p, float variety) {
+    float d = min(length(p - vec2(-.1, .3)) - .42 - .08 * variety, length(p - vec2(.42, .16)) - .36 + .08 * variety);
+    d = min(d, min(length(p - vec2(-.62, .1)) - .27, length(p - vec2(.8, .07)) - .2));
+    float base = -.06 - p.y, blend = max(.16 - abs(d - base), 0.);
+    return max(d, base) + blend * blend * 1.5;
+}
+
+// The sky is a grid that turns with the wind, with at most one cloud in a cell.
+vec3 Clouded(vec3 color, vec3 direction) {
+    float row = floor(direction.y / ROW_HEIGHT);
+    float turn = atan(direction.x, direction.z + 1e-6) / 6.283185 + row * .37 + eye.w * sun.w * (1. + row) * .0004;
+    float along = fract(turn) * CLOUDS_IN_A_ROW;
+    vec4 dice = fract(vec4(.754, .569, .362, .871) * (floor(along) + row * 17. + 3.) * (floor(along) + 7.3));
+    vec2 p = vec2((fract(along) - .35 - .3 * dice.x) * 2.8, fract(direction.y / ROW_HEIGHT) - .12 - .1 * dice.y);
+    p *= vec2(dice.y > .5 ? -1. : 1., 1.) / (.55 + .35 * dice.z);
+    float cover = (1. - smoothstep(-.02, .02, Puffs(p, dice.x))) * step(dice.w, cloud.a * (1.9 - .3 * row));
+    float belly = smoothstep(-.06, 0., Puffs(p + vec2(.07, -.17), dice.x));
+    vec3 puff = cloud.rgb * mix(vec3(1.), shade.rgb, belly * .3);
+    return mix(color, puff, cover * smoothstep(-.02, .07, direction.y) * step(0., row) * step(row, 4.) * .95);
+}
+#endif
+
 void main() {
     vec3 direction = normalize(vDirection);
-    float height = max(direction.y, 0.);
-    float lowness = (1. - height) * (1. - height);
+    float lowness = 1. - max(direction.y, 0.);
+    lowness *= lowness;
     vec3 color = mix(zenith.rgb, horizon.rgb, lowness * lowness);
 #if CLOUDY
-    vec2 place = direction.xz / (height + .32) * .3 + eye.w * vec2(.003, .001) * sun.w;
-    float edge = .78 - .5 * cloud.a;
-    float density = textureLod(noise, place, 0.).g - edge - .25 * (1. - smoothstep(0., .1, height));
-    float above = textureLod(noise, place - normalize(direction.xz + 1e-5) * .016, 0.).g - edge;
-    vec3 puff = cloud.rgb * mix(vec3(1.), mix(shade.rgb, vec3(1.), .6), smoothstep(0., .05, above - density));
-    color = mix(color, puff, smoothstep(0., .025, density) * .92 * smoothstep(0., .08, height));
+    color = Clouded(color, direction);
 #endif
     pixel = vec4(color, 1.);
 }

@@ -1,0 +1,155 @@
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "support/DrawingTest.h"
+
+namespace vx {
+namespace {
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
+
+/// The camera shows x and y from -2 to 2 in 40 x 40 pixels, on black.
+class RendererTest : public DrawingTest {
+protected:
+    RendererTest() { Screen::SetSize({40, 40}); }
+
+    static Camera& AddCamera() {
+        return Spawn(R"({"position": [0, 0, -10], "Camera":
+            {"orthographic": true, "orthographicSize": 2, "clear": "Color", "background": "#000"}})")
+            .Require<Camera>();
+    }
+
+    /// A unit square that faces the camera.
+    static MeshRenderer& AddSquare(const Vec3& position, const Color& color, Blend blend = Blend::Opaque) {
+        std::vector<Vertex> corners;
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+            corners.push_back({.position = {corner / 2.0f, 0}, .normal = -FORWARD});
+        const auto material = std::make_shared<Material>();
+        material->shading = Shading::Unlit;
+        material->blend = blend;
+        material->color = color;
+        auto& renderer = Object::Create("Square").Add<MeshRenderer>();
+        renderer.GetObject().SetPosition(position);
+        renderer.mesh = std::make_shared<Mesh>(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+        renderer.materials = {material};
+        return renderer;
+    }
+
+    static Rgba8 PixelAt(float x, float y) { return Renderer::Capture().At(int(20 + 10 * x), int(20 - 10 * y)); }
+
+    Camera& camera = AddCamera();
+};
+
+TEST_F(RendererTest, DrawsTheRightWayUpAtEveryQualityAndSkipsWhatIsUnseen) {
+    AddSquare({1, 1, 0}, RED);
+    AddSquare({-1, 1, 0}, GREEN).GetObject().SetLocalScale({-1, 1, 1});
+    AddSquare({50, 0, 0}, BLUE);
+    AddSquare({1, -1, 0}, BLUE).GetObject().layer = Layer::Preview;
+    camera.layers = LayerMask::Of(Layer::Default);
+    for (int level = Quality::HIGHEST; level >= Quality::LOWEST; --level) {
+        Quality::SetLevel(level);
+        EXPECT_THAT(PixelAt(1, 1), LooksLike(RED));
+        EXPECT_THAT(PixelAt(-1, 1), LooksLike(GREEN));
+        EXPECT_THAT(PixelAt(1, -1), LooksLike(BLACK));
+    }
+    EXPECT_EQ(Renderer::Stats().draws, 2);
+    EXPECT_EQ(Renderer::Stats().triangles, 4);
+}
+
+TEST_F(RendererTest, BlendsFromFarToNearAndKeepsATransparentBackground) {
+    AddSquare({0, 0, 0}, RED.WithAlpha(0.5f), Blend::Translucent);
+    AddSquare({0, 0, 1}, BLUE.WithAlpha(0.5f), Blend::Translucent);
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(Color(0.5f, 0, 0.25f)));
+
+    camera.background = CLEAR;
+    const Bitmap icon = Renderer::Capture(camera, {8, 8});
+    EXPECT_THAT(icon.At(4, 4), LooksLike(Color(2.0f / 3, 0, 1.0f / 3, 0.75f)));
+    EXPECT_THAT(icon.At(0, 0), LooksLike(CLEAR));
+}
+
+TEST_F(RendererTest, JointsMoveVerticesAndATintBrightens) {
+    MeshRenderer& square = AddSquare({0, 0, 0}, {0.2f, 0.2f, 0.2f});
+    square.joints = {Trs({1, 0, 0}, NO_ROTATION, Vec3(1))};
+    square.tint = {2, 2, 2};
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(BLACK));
+    EXPECT_GT(PixelAt(1, 0).r, 100);
+}
+
+TEST_F(RendererTest, ATargetShowsWhatItsCameraSeesInTheSameFrame) {
+    const auto target = std::make_shared<RenderTexture>(Vec2i(400));
+    Camera& preview = AddCamera();
+    preview.target = target;
+    preview.layers = LayerMask::Of(Layer::Preview);
+    camera.layers = LayerMask::Of(Layer::Default);
+    AddSquare({1, 1, 0}, RED).GetObject().layer = Layer::Preview;
+    Object::Create("View").Add<SpriteRenderer>().sprite = target;
+
+    EXPECT_EQ(Camera::Main(), &camera);
+    EXPECT_THAT(PixelAt(1, 1), LooksLike(RED));
+    EXPECT_THAT(PixelAt(1, -1), LooksLike(BLACK));
+}
+
+TEST_F(RendererTest, OnlyTheHighestQualityCastsShadowsAndTheOthersShowDiscs) {
+    camera.GetObject().SetPosition({0, 10, 0});
+    camera.GetObject().SetEuler({90, 0, 0});
+    MeshRenderer& ground = AddSquare({0, 0, 0}, WHITE);
+    ground.materials.clear();
+    ground.GetObject().SetLocalScale(4);
+    ground.GetObject().SetEuler({90, 0, 0});
+    AddSquare({0, 2, 0}, RED).GetObject().SetEuler({90, 0, 0});
+    Spawn(R"({"position": [-1, 0, -1], "DiscShadow": {}})");
+
+    EXPECT_LT(PixelAt(1.2f, 1).r, 200);
+    EXPECT_GT(PixelAt(-1, -1).r, 240);
+    Quality::SetLevel(3);
+    EXPECT_GT(PixelAt(1.2f, 1).r, 240);
+    EXPECT_LT(PixelAt(-1, -1).r, 200);
+}
+
+TEST_F(RendererTest, FlatListsAreClippedAndShowARewrittenTexture) {
+    struct Panel : Drawable {
+        Texture glyphs{{1, 1}, Texture::Format::DistanceField};
+        void DrawOverScreen(DrawQueue& queue) override {
+            DrawList& list = queue.Flat();
+            list.PushClip({{20, 20}, {100, 100}});
+            list.AddRect({.texture = &glyphs, .outlineWidth = 0.2f, .outlineColor = BLUE}, {{0, 0}, {40, 40}}, GREEN);
+        }
+    };
+    Panel& panel = Object::Create("Panel").Add<Panel>();
+    for (const auto& [distance, color] : {std::pair<std::uint8_t, Color>{40, BLACK}, {100, BLUE}, {200, GREEN}}) {
+        panel.glyphs.Write({0, 0}, {1, 1}, {&distance, 1});
+        EXPECT_THAT(PixelAt(1, 1), LooksLike(color));
+        EXPECT_THAT(PixelAt(1, -1), LooksLike(BLACK));
+    }
+}
+
+TEST_F(RendererTest, TheSameStateGivesTheSamePicture) {
+    camera.clear = Camera::Clear::Sky;
+    AddSquare({1, 1, 0}, WHITE).materials = {Asset<Material>("materials/water")};
+    const Bitmap still = Renderer::Capture();
+    Template<>("effects/hits/fire").Instantiate();
+    Step(10);
+    const Bitmap picture = Renderer::Capture();
+    EXPECT_FALSE(picture == still);
+    Renderer::DrawFrame();
+    EXPECT_TRUE(Renderer::Capture() == picture);
+    EXPECT_TRUE(Bitmap::FromPng(picture.ToPng()) == picture);
+}
+
+TEST_F(RendererTest, CanvasParticlesAreDrawnOnTheCanvasAlone) {
+    Spawn(R"({"Canvas": {}, "RectTransform": {}, "children": [{"RectTransform": {}, "CanvasParticles": {},
+        "ParticleSystem": {"scale": 500, "emitters": [{"burst": 1, "size": 1, "offset": [1, 1, 0], "colors": ["#f00"]}]}}]})");
+    Step(2);
+    EXPECT_THAT(PixelAt(1, 1), LooksLike(RED));
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(BLACK));
+    EXPECT_EQ(Renderer::Stats().draws, 1);
+}
+
+}  // namespace
+}  // namespace vx
