@@ -12,6 +12,7 @@ public:
     class Flag {
     public:
         explicit Flag(T value) : _value(value) {}
+        Flag(const Flag&) = default;
 
         operator T() const { return _value; }
         void operator=(T value) {
@@ -21,6 +22,8 @@ public:
 
     private:
         friend OtherDataRuntime;
+        /// Only for replacing the whole record: it would not count as a change.
+        Flag& operator=(const Flag&) = default;
 
         T _value;
         bool _isChanged = false;
