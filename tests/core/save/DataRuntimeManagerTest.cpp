@@ -101,7 +101,8 @@ TEST_F(DataRuntimeManagerTest, PlaytimeFollowsGameTimeEvenAfterWeeksOfPlay) {
 }
 
 TEST_F(DataRuntimeManagerTest, VerificationDropsUnknownIdsAndLeavesThePlayerPlayable) {
-    Put(SaveFile::User, R"({"unlockedMonsters": [{"id": 2, "level": 1}, {"id": 999, "level": 9}, {"id": 10, "level": 5}],
+    Put(SaveFile::User,
+        R"({"unlockedMonsters": [{"id": 2, "level": 1}, {"id": 999, "level": 9}, {"id": 10, "level": 5}],
         "bag": {"monsterDex": [{"id": 999}, {"id": 2}], "badges": [99, 0, -1],
                 "itemDatas": [{"id": 999, "count": 1}, {"id": 70, "count": 2}],
                 "equipmentDatas": [{"id": 999, "haveExpired": true}, {"id": 3}]}})");

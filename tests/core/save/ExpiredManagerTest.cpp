@@ -1,6 +1,5 @@
-#include "core/save/ExpiredManager.h"
-
 #include "core/GameTest.h"
+#include "core/save/ExpiredManager.h"
 #include "ui/host/GuiManager.h"
 #include "ui/rewards/CollectRewardPopup.h"
 #include "world/player/PlayerController.h"

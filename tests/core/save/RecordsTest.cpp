@@ -20,7 +20,8 @@ TEST_F(RecordsTest, WorldRecordsAreMadeOnceAndSurviveTheirListGrowing) {
 
 TEST_F(RecordsTest, FreePlaysComeBackEveryFiveMinutesAway) {
     const DateTime now = platform->GetClock().Now();
-    const std::tuple<int, int, int> cases[] = {{3, 17, 6}, {9, 120, 10}, {12, 1, 10}, {3, 24 * 60 + 3, 10}, {12, -4, 10}, {12, -5, 12}};
+    const std::tuple<int, int, int> cases[] = {{3, 17, 6},           {9, 120, 10}, {12, 1, 10},
+                                               {3, 24 * 60 + 3, 10}, {12, -4, 10}, {12, -5, 12}};
     for (const auto& [left, minutesAway, expected] : cases) {
         MinigameParticipate plays{.freeLeftCount = left};
         plays.SetTimeCanParticipateFreeAddFiveMin(now.AddMinutes(-minutesAway));

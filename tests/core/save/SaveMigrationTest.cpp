@@ -72,7 +72,8 @@ TEST_F(SaveMigrationTest, TheUncountedBadgeIsCountedOnce) {
     StartFrom("2.0.7");
     RestartGame();
     const auto& table = DataConfigManager::Instance()->AchievementDataConfigs();
-    const auto id = std::ranges::find(table, AchievementType::CompleteMap, &AchievementDataConfig::type) - table.begin();
+    const auto id =
+        std::ranges::find(table, AchievementType::CompleteMap, &AchievementDataConfig::type) - table.begin();
     EXPECT_EQ(AchievementListData().GetAchievementCompleteDataRuntime(static_cast<int>(id))->completion, 1);
 }
 

@@ -10,7 +10,8 @@ namespace vx {
 class SaveTest : public GameTest {
 protected:
     static Path PathOf(SaveFile file) {
-        constexpr const char* NAMES[] = {"USR_DT.vrx", "WRL_DT.vrx", "TF_DT.vrx", "MINIGAME_DATA.vrx", "DL_DATA.vrx", "ACHIV_DATA.vrx", "OFFER_DT.vrx", "OTHER_DATA.vrx"};
+        constexpr const char* NAMES[] = {"USR_DT.vrx",  "WRL_DT.vrx",     "TF_DT.vrx",    "MINIGAME_DATA.vrx",
+                                         "DL_DATA.vrx", "ACHIV_DATA.vrx", "OFFER_DT.vrx", "OTHER_DATA.vrx"};
         return DataPersistentDirectoryPath() / NAMES[static_cast<int>(file)];
     }
     static bool Exists(SaveFile file) { return std::filesystem::exists(PathOf(file)); }

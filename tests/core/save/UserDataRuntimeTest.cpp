@@ -100,7 +100,8 @@ TEST_F(UserDataRuntimeTest, EquipmentGoesIntoTheSlotOfItsKind) {
     UserDataRuntime& user = UserData();
     for (const int id : {0, 2, 6, 999}) user.UpdateEquipmentSlot(id);
     user.RemoveEquipmentSlot(1);
-    EXPECT_EQ(std::tuple(user.currentHatID, user.currentSkinID, user.currentRodID, user.currentVehicleID), std::tuple(-1, 6, 0, -1));
+    EXPECT_EQ(std::tuple(user.currentHatID, user.currentSkinID, user.currentRodID, user.currentVehicleID),
+              std::tuple(-1, 6, 0, -1));
 }
 
 TEST_F(UserDataRuntimeTest, ItemsLeaveAtZeroAndBadgesCountOnce) {
