@@ -15,7 +15,7 @@ constexpr float DISTANCE = 2.5f;
 constexpr float MARGIN = 1.07f;
 constexpr int SUPERSAMPLING = 2;
 /// Towards the light, as the camera sees it: over its left shoulder.
-const Vec3 KEY_LIGHT{-0.45f, 0.62f, -0.68f};
+const Vec3 KEY_LIGHT{-0.42f, 0.5f, -0.76f};
 
 bool HangsFrom(const Skeleton& skeleton, int joint, int ancestor) {
     while (joint > ancestor) joint = skeleton.joints[joint].parent;

@@ -9,6 +9,7 @@ namespace {
 /// A crisp edge of colour shows its corners more than a silhouette does.
 constexpr float FINENESS = 0.3f;
 constexpr float LEAST_FACING = 0.03f;
+constexpr float ALL_OVER = 0.9995f;
 
 }  // namespace
 
@@ -40,30 +41,41 @@ float Paint::NearestDepth(const Surface& surface) const {
     return hit ? TransformPoint(_toFigure, hit->position).z : -1e9f;
 }
 
+Vec3 Paint::Flatten(const Corner& corner) const {
+    return TransformPoint(_toFigure, corner.position);
+}
+
+Surface Paint::CutOut(const Triangle& triangle) const {
+    Surface cut;
+    for (const Polygon& polygon : _pieces) {
+        Face face(triangle.begin(), triangle.end());
+        const auto inside = [&](std::size_t edge, const Vec2& point) {
+            return Cross(polygon[(edge + 1) % polygon.size()] - polygon[edge], point - polygon[edge]);
+        };
+        for (std::size_t edge = 0; edge < polygon.size() && !face.empty(); ++edge)
+            face = Clip(face, [&](const Corner& corner) { return inside(edge, Flatten(corner)); });
+        for (Corner& corner : face) corner.out = _isFan ? 1 - inside(1, Flatten(corner)) / inside(1, polygon[0]) : 0;
+        AddFace(cut, face);
+    }
+    float area = 0;
+    for (const Triangle& shard : cut) area += glm::length(AreaNormal(shard));
+    // A triangle that is covered all over need not be in shards.
+    return !_isFan && area > ALL_OVER * glm::length(AreaNormal(triangle)) ? Surface{triangle} : cut;
+}
+
 Surface Paint::Cover(const Surface& surface) const {
-    const auto flatten = [&](const Corner& corner) { return TransformPoint(_toFigure, corner.position); };
     const float farthest = NearestDepth(surface) - 2 * glm::length(_bounds.Size());
     const Bounds reach{Vec3(_bounds.min, farthest), Vec3(_bounds.max, 1e9f)};
     const Vec3 towards = glm::normalize(Vec3(_frame[2]));
     Surface covered;
     for (const Triangle& triangle : surface) {
         Bounds bounds;
-        for (const Corner& corner : triangle) bounds.Include(flatten(corner));
-        if (!Overlap(bounds, reach) || glm::dot(glm::normalize(AreaNormal(triangle)), towards) < LEAST_FACING) continue;
-        for (const Polygon& polygon : _pieces) {
-            Face face(triangle.begin(), triangle.end());
-            const auto inside = [&](std::size_t edge, const Vec2& point) {
-                return Cross(polygon[(edge + 1) % polygon.size()] - polygon[edge], point - polygon[edge]);
-            };
-            for (std::size_t edge = 0; edge < polygon.size() && !face.empty(); ++edge)
-                face = Clip(face, [&](const Corner& corner) { return inside(edge, flatten(corner)); });
-            for (Corner& corner : face) {
-                corner.ramp = InverseLerp(_bounds.min.y, _bounds.max.y, flatten(corner).y);
-                if (_isFan) corner.out = 1 - inside(1, flatten(corner)) / inside(1, polygon[0]);
-            }
-            AddFace(covered, face);
-        }
+        for (const Corner& corner : triangle) bounds.Include(Flatten(corner));
+        if (Overlap(bounds, reach) && glm::dot(glm::normalize(AreaNormal(triangle)), towards) >= LEAST_FACING)
+            std::ranges::copy(CutOut(triangle), std::back_inserter(covered));
     }
+    ForEachCorner(covered,
+                  [&](Corner& corner) { corner.ramp = InverseLerp(_bounds.min.y, _bounds.max.y, Flatten(corner).y); });
     return covered;
 }
 

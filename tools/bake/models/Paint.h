@@ -19,6 +19,8 @@ public:
 
 private:
     void AddFan(const Polygon& polygon);
+    Vec3 Flatten(const Corner& corner) const;
+    Surface CutOut(const Triangle& triangle) const;
     float NearestDepth(const Surface& surface) const;
 
     Mat4 _frame;

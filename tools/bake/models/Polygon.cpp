@@ -186,7 +186,7 @@ void Triangulation::Relax() {
 void Triangulation::Refine(float spacing) {
     const int rimCount = static_cast<int>(points.size());
     const auto urge = [&](int a, int b) {
-        return glm::distance(points[a], points[b]) + (a < rimCount && b < rimCount ? spacing : 0);
+        return glm::distance(points[a], points[b]) + (a < rimCount && b < rimCount ? spacing / 2 : 0);
     };
     while (points.size() < MOST_POINTS) {
         float most = spacing;

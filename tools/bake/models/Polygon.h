@@ -30,7 +30,7 @@ float SmoothValue(const std::vector<float>& values, float t);
 struct Triangulation {
     explicit Triangulation(const Polygon& polygon);
 
-    /// Adds points inside until no inner edge joins two points of the rim or is longer than `spacing`.
+    /// Adds points inside until no inner edge is longer than `spacing`, or than half of it from rim to rim.
     void Refine(float spacing);
 
     std::vector<Vec2> points;

@@ -75,29 +75,53 @@ Blank Box(const Shape& shape, std::optional<float> length, float tolerance) {
     return box;
 }
 
-/// A puff swells from its rim like a cushion; a slab has flat faces and a wall.
+/// The polygon's points, each moved outwards by the distance.
+Polygon Widened(const Polygon& polygon, float distance) {
+    Polygon wider;
+    for (std::size_t i = 0, n = polygon.size(); i < n; ++i) {
+        const Vec2 heading = Normalized(Normalized(polygon[i] - polygon[(i + n - 1) % n]) +
+                                        Normalized(polygon[(i + 1) % n] - polygon[i]));
+        wider.push_back(polygon[i] + Vec2(heading.y, -heading.x) * distance);
+    }
+    return wider;
+}
+
+/// A slab has flat faces and a wall. A puff's faces swell, and meet in a narrow bevel that keeps their shading calm.
 Surface Extrude(const Shape& shape, const Polygon& polygon, float tolerance) {
-    const Vec2 size = RectOf({polygon}).Size();
-    const float breadth = std::min(size.x, size.y);
+    const Rect rect = RectOf({polygon});
+    const float breadth = std::min(rect.Size().x, rect.Size().y);
     const float half = shape.thick.value_or(breadth / 4) / 2;
     const bool isPuff = shape.kind == ShapeKind::Puff;
+    const int rimCount = static_cast<int>(polygon.size());
+    const Polygon rim = Widened(polygon, isPuff ? std::min(half / 2, breadth / 14) : 0);
     Triangulation fill(polygon);
-    if (isPuff) fill.Refine(std::max(breadth / 4, std::sqrt(breadth * tolerance) * 5));
-    std::vector<float> depths;
-    for (const Vec2& point : fill.points)
-        depths.push_back(depths.size() < polygon.size() ? 0 : DistanceToRim(polygon, point));
+    if (isPuff) fill.Refine(std::max(breadth / 3, std::sqrt(breadth * tolerance) * 7));
+    std::vector<float> depths(rimCount);
+    for (const Vec2& point : std::span(fill.points).subspan(rimCount)) depths.push_back(DistanceToRim(polygon, point));
     const float deepest = std::max(std::ranges::max(depths), 1e-6f);
-    const auto corner = [&](int i, float side) {
+
+    // The bevel must not make the shape larger than it was drawn.
+    const Rect wide = RectOf({rim});
+    const auto fit = [&](const Vec2& point) { return rect.min + (point - wide.min) * rect.Size() / wide.Size(); };
+    const auto face = [&](int i, float side) {
         const float out = 1 - depths[i] / deepest;
-        return Corner{.position = {fill.points[i], side * half * (isPuff ? std::sqrt(1 - out * out) : 1)}, .out = out};
+        return Corner{.position = {fit(fill.points[i]), side * half * (isPuff ? 1 - out * out / 2 : 1)}, .out = out};
     };
+    const auto edge = [&](int i) { return Corner{.position = {fit(rim[i]), 0}, .out = 1}; };
     Surface surface;
     for (const auto& [a, b, c] : fill.triangles) {
-        AddFace(surface, {corner(a, 1), corner(b, 1), corner(c, 1)});
-        AddFace(surface, {corner(c, -1), corner(b, -1), corner(a, -1)});
+        AddFace(surface, {face(a, 1), face(b, 1), face(c, 1)});
+        AddFace(surface, {face(c, -1), face(b, -1), face(a, -1)});
     }
-    for (int i = 0, n = static_cast<int>(polygon.size()); !isPuff && i < n; ++i)
-        AddFace(surface, {corner(i, -1), corner((i + 1) % n, -1), corner((i + 1) % n, 1), corner(i, 1)});
+    for (int i = 0; i < rimCount; ++i) {
+        const int next = (i + 1) % rimCount;
+        if (isPuff) {
+            AddFace(surface, {face(i, -1), face(next, -1), edge(next), edge(i)});
+            AddFace(surface, {edge(i), edge(next), face(next, 1), face(i, 1)});
+        } else {
+            AddFace(surface, {face(i, -1), face(next, -1), face(next, 1), face(i, 1)});
+        }
+    }
     return surface;
 }
 

@@ -1,11 +1,15 @@
 #include "bake/models/Spine.h"
 
+#include <span>
+
 #include "base/Error.h"
 
 namespace vx::bake {
 namespace {
 
 constexpr int STEPS_PER_SPAN = 12;
+/// A line that turns more sharply than this keeps the point where it does.
+constexpr float CORNER_COSINE = 0.85f;
 
 /// The direction in which the curve leaves knot `i`, and in which it arrives at the next.
 std::pair<Vec3, Vec3> Tangents(const std::vector<Knot>& knots, int i, bool isClosed) {
@@ -23,19 +27,35 @@ std::pair<Vec3, Vec3> Tangents(const std::vector<Knot>& knots, int i, bool isClo
     return {through(i), through(i + 1)};
 }
 
-void KeepFarthest(const std::vector<Vec4>& points, std::size_t first, std::size_t last, float tolerance,
-                  std::vector<std::size_t>& kept) {
-    const Vec4 direction = Normalized(points[last] - points[first]);
-    std::size_t farthest = first;
-    float most = tolerance;
-    for (std::size_t i = first + 1; i < last; ++i) {
-        const Vec4 offset = points[i] - points[first];
-        const float distance = glm::length(offset - direction * glm::dot(offset, direction));
-        if (distance > most) most = distance, farthest = i;
+bool StaysNear(std::span<const Vec4> points, float tolerance) {
+    const Vec4 chord = points.back() - points.front();
+    return std::ranges::all_of(points, [&](const Vec4& point) {
+        const float t = Clamp01(glm::dot(point - points.front(), chord) / std::max(SquaredLength(chord), 1e-12f));
+        return SquaredLength(points.front() + chord * t - point) <= tolerance * tolerance;
+    });
+}
+
+/// The ends of the longest chords that lead from `first` to `last`.
+std::vector<std::size_t> Stride(std::span<const Vec4> points, std::size_t first, std::size_t last, float tolerance) {
+    std::vector<std::size_t> ends;
+    for (std::size_t end = first + 1; end <= last; ++end) {
+        if (end < last && StaysNear(points.subspan(first, end + 2 - first), tolerance)) continue;
+        ends.push_back(first = end);
     }
-    if (farthest == first) return kept.push_back(last);
-    KeepFarthest(points, first, farthest, tolerance, kept);
-    KeepFarthest(points, farthest, last, tolerance, kept);
+    return ends;
+}
+
+/// As many chords as the tolerance needs, with the error spread evenly among them.
+std::vector<std::size_t> EvenStride(std::span<const Vec4> points, std::size_t first, std::size_t last,
+                                    float tolerance) {
+    std::vector<std::size_t> best = Stride(points, first, last, tolerance);
+    for (float step = tolerance / 2, least = tolerance / 64; best.size() > 1 && step > least; step /= 2) {
+        std::vector<std::size_t> finer = Stride(points, first, last, tolerance - step);
+        if (finer.size() > best.size()) continue;
+        best = std::move(finer);
+        tolerance -= step;
+    }
+    return best;
 }
 
 }  // namespace
@@ -61,7 +81,15 @@ std::vector<Vec3> TraceCurve(const std::vector<Knot>& knots, bool isClosed) {
 
 std::vector<std::size_t> Simplify(const std::vector<Vec4>& points, float tolerance) {
     std::vector<std::size_t> kept{0};
-    KeepFarthest(points, 0, points.size() - 1, tolerance, kept);
+    Vec4 heading{0};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool isLast = i + 1 == points.size();
+        const Vec4 next = isLast ? Vec4(0) : Normalized(points[i + 1] - points[i]);
+        if (!isLast && next == Vec4(0)) continue;
+        if (isLast || (heading != Vec4(0) && glm::dot(heading, next) < CORNER_COSINE))
+            std::ranges::copy(EvenStride(points, kept.back(), i, tolerance), std::back_inserter(kept));
+        heading = next;
+    }
     return kept;
 }
 
