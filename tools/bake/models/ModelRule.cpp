@@ -24,7 +24,8 @@ std::unique_ptr<Sculptor> SculptToFit(Job& job, const Recipe& recipe) {
         if (count <= recipe.triangles) return sculptor;
         Expect(tries < MOST_TRIES && detail > LEAST_DETAIL, "it has {} triangles even when coarse; the limit is {}",
                count, recipe.triangles);
-        detail *= 0.98f * std::pow(1.0f * recipe.triangles / count, 0.6f + 0.1f * tries);
+        // Triangles go with the square of the detail, until shapes reach their fewest and need a harder push.
+        detail *= 0.98f * std::pow(1.0f * recipe.triangles / count, 0.4f + 0.1f * tries);
     }
 }
 
