@@ -65,6 +65,16 @@ float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxStep);
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
+/// The share of its lag that a damped value makes up in `seconds`: nearly two thirds in `dampTime`, all without damping.
+inline float DampingShare(float dampTime, float seconds) {
+    return dampTime > 0 ? 1 - std::exp(-seconds / dampTime) : 1;
+}
+
+/// What to add to each of the angles `from` to reach `to` the shorter way round.
+inline Vec3 ShortestTurn(const Vec3& from, const Vec3& to) {
+    return 180.0f - glm::mod(180.0f - (to - from), 360.0f);
+}
+
 /// Euler angles are applied about z, then x, then y. Positive yaw turns +z towards +x.
 Quat FromEuler(const Vec3& degrees);
 /// Each angle is in [0, 360).

@@ -49,7 +49,7 @@ Tween Hop(Object& object, PosePart part, Vec3 to, float height, int hops, float 
 Tween Turn(Object& object, PosePart part, Vec3 degrees, float seconds) {
     return Start(object, seconds, [=, &object](bool isRelative) -> Step {
         const Vec3 from = part.get(object);
-        const Vec3 turn = isRelative ? degrees : 180.0f - glm::mod(180.0f - (degrees - from), 360.0f);
+        const Vec3 turn = isRelative ? degrees : ShortestTurn(from, degrees);
         return [=, &object](float progress) { (object.*part.set)(from + turn * progress); };
     });
 }
