@@ -2,7 +2,6 @@
 
 #include "engine/animation/ClipReader.h"
 #include "engine/fields/Fields.h"
-#include "engine/model/Model.h"
 
 namespace vx {
 namespace {
@@ -22,7 +21,8 @@ void InheritClips(Json& clips, const Json& changes) {
     }
 }
 
-void ExpectEvents(const AnimationSet::Resolved& set, const std::string& trigger, const std::vector<std::string>& events) {
+void ExpectEvents(const AnimationSet::Resolved& set, const std::string& trigger,
+                  const std::vector<std::string>& events) {
     const auto transition = std::ranges::find(set.transitions, trigger, &AnimationSet::Transition::trigger);
     Expect(transition != set.transitions.end(), "no transition has this trigger");
     const Clip& clip = RequireClip(set, transition->to);
@@ -47,7 +47,6 @@ void AnimationSet::Transition::Describe(Fields& f) {
 }
 
 void AnimationSet::Needs::Describe(Fields& f) {
-    f.Add("joints", joints);
     f.Add("states", states);
     f.Add("triggers", triggers);
 }
@@ -65,11 +64,6 @@ void AnimationSet::Describe(Fields& f) {
 const Clip* AnimationSet::Resolved::Find(std::string_view name) const {
     const auto found = clips.find(name);
     return found == clips.end() ? nullptr : &found->second;
-}
-
-Asset<AnimationSet> AnimationSet::DefaultFor(const Model& model) {
-    if (!model.assetId.empty() && Assets::Exists(model.assetId, EXTENSION)) return Asset<AnimationSet>(model.assetId);
-    return Asset<AnimationSet>(model.plan.empty() ? "" : "animation/" + model.plan);
 }
 
 std::vector<const AnimationSet*> AnimationSet::Lineage() const {
@@ -92,7 +86,6 @@ const AnimationSet::Resolved& AnimationSet::Resolve() const {
         if (!part->_start.empty()) set->start = &RequireClip(*set, part->_start);
         for (const std::string& name : part->_ambient) set->ambient.push_back(&RequireClip(*set, name));
         set->transitions.insert(set->transitions.begin(), part->_transitions.begin(), part->_transitions.end());
-        set->joints.insert(set->joints.end(), part->_needs.joints.begin(), part->_needs.joints.end());
     }
     _resolved = std::move(set);
     return *_resolved;
@@ -109,13 +102,8 @@ void AnimationSet::Validate() const {
     }
     for (const AnimationSet* part : Lineage()) {
         for (const std::string& state : part->_needs.states) RequireClip(set, state);
-        for (const auto& need : part->_needs.triggers) At(need.first, [&] { ExpectEvents(set, need.first, need.second); });
-    }
-}
-
-void AnimationSet::ExpectSuits(const Model& model) const {
-    for (const std::string& joint : Resolve().joints) {
-        Expect(model.skeleton.FindJoint(joint) != Skeleton::NO_JOINT, "the model lacks the joint '{}'", joint);
+        for (const auto& need : part->_needs.triggers)
+            At(need.first, [&] { ExpectEvents(set, need.first, need.second); });
     }
 }
 

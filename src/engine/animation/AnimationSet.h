@@ -9,8 +9,6 @@
 
 namespace vx {
 
-class Model;
-
 /// The clips of an animator and the ways between them. docs/content/animation.md shows how one is written.
 class AnimationSet : public DataAsset {
 public:
@@ -29,8 +27,6 @@ public:
 
     /// What a set must offer, and every set that extends it.
     struct Needs {
-        /// Of the models that use it.
-        std::vector<std::string> joints;
         std::vector<std::string> states;
         /// Each trigger must lead to a state that raises these events in this order.
         std::map<std::string, std::vector<std::string>> triggers;
@@ -46,20 +42,14 @@ public:
         const Clip* start = nullptr;
         /// These play all the time, on top of the state.
         std::vector<const Clip*> ambient;
-        std::vector<std::string> joints;
 
         const Clip* Find(std::string_view name) const;
     };
-
-    /// The set that has the model's own id, else that of its body plan; empty when it has neither.
-    static Asset<AnimationSet> DefaultFor(const Model& model);
 
     void Describe(Fields& f) override;
     void Validate() const override;
     /// Throws when the set is faulty.
     const Resolved& Resolve() const;
-    /// Throws when the model lacks a joint that the set needs.
-    void ExpectSuits(const Model& model) const;
 
 private:
     /// From the first ancestor to this one.

@@ -54,12 +54,12 @@ void Animator::Validate() const {
     if (!used || (body && !model)) return;
     Expect(start.empty() || used->Resolve().Find(start), "no clip '{}'", start);
     const Rig rig(used->Resolve().slots, GetObject(), model ? body : nullptr);
-    if (model) return used->ExpectSuits(*model);
-    Expect(rig.MissingTarget().empty(), "a clip drives '{}', which is not below it", rig.MissingTarget());
+    // Bodies differ in their joints, but objects must all be there.
+    Expect(model || rig.MissingTarget().empty(), "a clip drives '{}', which is not below it", rig.MissingTarget());
 }
 
 Asset<AnimationSet> Animator::SetFor(const Model* model) const {
-    return set || !model ? set : AnimationSet::DefaultFor(*model);
+    return set || !model ? set : Asset<AnimationSet>(model->animation);
 }
 
 void Animator::Bind() {

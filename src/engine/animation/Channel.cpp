@@ -100,7 +100,8 @@ float Channel::Evaluate(float fraction) const {
     float value = keys.Evaluate(fraction * length);
     if (!amplitude.IsEmpty()) {
         const float turns = fraction * cycles + phase;
-        value += amplitude.Evaluate(fraction * length) * (bounces ? std::abs(std::sin(turns * PI)) : std::sin(turns * 2 * PI));
+        value += amplitude.Evaluate(fraction * length) *
+                 (bounces ? std::abs(std::sin(turns * PI)) : std::sin(turns * 2 * PI));
     }
     return value * sign;
 }

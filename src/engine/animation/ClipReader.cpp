@@ -78,7 +78,8 @@ void ReadClip(Clip& clip, const Json& written, AnimationSet::Resolved& set) {
     clip.hasAmbient = settings.ambient;
     clip.fade = settings.fade;
     clip.blendBy = settings.blendBy;
-    Expect(!clip.loops || (settings.next.empty() && !clip.keepsEvents), "a loop has no end for 'next' or 'keepsEvents'");
+    Expect(!clip.loops || (settings.next.empty() && !clip.keepsEvents),
+           "a loop has no end for 'next' or 'keepsEvents'");
     if (!settings.next.empty()) clip.next = &RequireClip(set, settings.next);
     for (const auto& [value, name] : settings.blend.AsObject()) {
         clip.blend.push_back({Json::Parse(value).AsFloat(), &RequireClip(set, name.AsText())});

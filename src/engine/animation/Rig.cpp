@@ -90,7 +90,9 @@ JointPose Rig::PoseOf(const Node& node) const {
 }
 
 bool Rig::IsTouched(const Node& node, Lane first, Lane last) const {
-    const auto isTouched = [&](int slot) { return slot != NONE && (_values[slot].isDriven || _values[slot].wasDriven); };
+    const auto isTouched = [&](int slot) {
+        return slot != NONE && (_values[slot].isDriven || _values[slot].wasDriven);
+    };
     const auto slots = node.slots.begin();
     return std::any_of(slots + static_cast<int>(first), slots + static_cast<int>(last) + 1, isTouched);
 }

@@ -74,7 +74,8 @@ void StateMachine::DropCovered() {
 StateMachine::Blend StateMachine::BlendOf(const Clip& clip) const {
     if (clip.blend.empty()) return {&clip, &clip};
     const float value = Parameter(clip.blendBy);
-    const auto high = std::ranges::lower_bound(clip.blend.begin(), clip.blend.end() - 1, value, {}, &Clip::BlendPoint::value);
+    const auto high =
+        std::ranges::lower_bound(clip.blend.begin(), clip.blend.end() - 1, value, {}, &Clip::BlendPoint::value);
     const auto low = high == clip.blend.begin() ? high : high - 1;
     return {low->clip, high->clip, InverseLerp(low->value, high->value, value)};
 }
@@ -84,7 +85,8 @@ void StateMachine::Mix(Rig& rig, double ambientTime) const {
     for (const Playback& playback : _playing) {
         if (playback.isHidden) continue;
         const Clip& clip = *playback.clip;
-        const auto fraction = static_cast<float>(clip.loops ? glm::fract(playback.turns) : std::min(playback.turns, 1.0));
+        const auto fraction =
+            static_cast<float>(clip.loops ? glm::fract(playback.turns) : std::min(playback.turns, 1.0));
         const Blend blend = BlendOf(clip);
         rig.Add(*blend.low, fraction, 1 - blend.share);
         rig.Add(*blend.high, fraction, blend.share);
@@ -92,7 +94,8 @@ void StateMachine::Mix(Rig& rig, double ambientTime) const {
         rig.Commit(playback.Opacity());
         ambience = Lerp(ambience, clip.hasAmbient ? 1.0f : 0.0f, playback.Opacity());
     }
-    for (const Clip* clip : _set->ambient) rig.Add(*clip, static_cast<float>(glm::fract(ambientTime / clip->length)), ambience);
+    for (const Clip* clip : _set->ambient)
+        rig.Add(*clip, static_cast<float>(glm::fract(ambientTime / clip->length)), ambience);
 }
 
 }  // namespace vx

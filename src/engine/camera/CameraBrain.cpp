@@ -88,7 +88,9 @@ void CameraBrain::SwitchTo(VirtualCamera* camera) {
     _live = camera;
     _blend.reset();
     const bool isForced = _live == Service<LiveBrains>().forced;
-    const float length = isForced ? Service<LiveBrains>().forcedBlendTime : blendStyle == BlendStyle::Cut ? 0 : blendTime;
+    const float length = isForced                        ? Service<LiveBrains>().forcedBlendTime
+                         : blendStyle == BlendStyle::Cut ? 0
+                                                         : blendTime;
     if (!camera || !_hasShown || length <= 0) return;
     const CameraShot now{Position(), GetObject().Rotation(), GetObject().Require<Camera>().fieldOfView};
     _blend = Blend{source, now, isForced ? Ease::InOutSine : EaseOf(blendStyle), length};

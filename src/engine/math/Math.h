@@ -65,7 +65,8 @@ float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(const Vec3& from, const Vec3& to, float maxStep);
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 
-/// The share of its lag that a damped value makes up in `seconds`: nearly two thirds in `dampTime`, all without damping.
+/// The share of its lag that a damped value makes up in `seconds`: nearly two thirds in `dampTime`, all without
+/// damping.
 inline float DampingShare(float dampTime, float seconds) {
     return dampTime > 0 ? 1 - std::exp(-seconds / dampTime) : 1;
 }

@@ -54,7 +54,9 @@ void Timeline::Describe(Fields& f) {
 }
 
 void Timeline::Validate() const {
-    const auto expectWithin = [&](float time) { Expect(time >= 0 && time <= length, "{} lies outside its length", time); };
+    const auto expectWithin = [&](float time) {
+        Expect(time >= 0 && time <= length, "{} lies outside its length", time);
+    };
     for (const Signal& signal : signals) expectWithin(signal.at);
     for (const Animation& animation : animations) {
         expectWithin(animation.at);

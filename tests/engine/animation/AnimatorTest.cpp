@@ -1,7 +1,6 @@
-#include "engine/animation/Animator.h"
-
 #include "engine/Time.h"
 #include "engine/animation/AnimationSet.h"
+#include "engine/animation/Animator.h"
 #include "engine/fields/Fields.h"
 #include "support/EngineTest.h"
 

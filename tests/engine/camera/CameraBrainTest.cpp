@@ -1,5 +1,4 @@
 #include "engine/camera/CameraBrain.h"
-
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Camera.h"

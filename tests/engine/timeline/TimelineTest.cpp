@@ -12,7 +12,8 @@ class TimelineTest : public EngineTest {
 protected:
     TimelineTest() {
         char letter = 'a';
-        for (auto& signal : scene.Require<Timeline>().signals) signal.call.Add([this, note = letter++] { notes += note; });
+        for (auto& signal : scene.Require<Timeline>().signals)
+            signal.call.Add([this, note = letter++] { notes += note; });
         player.onFinished.Add([this] { notes += '.'; });
     }
 
