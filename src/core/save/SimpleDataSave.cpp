@@ -8,12 +8,15 @@ namespace vx::SimpleDataSave {
 namespace {
 
 constexpr std::size_t MAX_BYTES = std::size_t{16} << 20;
-/// Three bytes of text can stand for a record of hundreds, so the number of values needs a limit of its own.
-/// This one is reached at some 50,000 creatures.
+/// Three bytes of text can stand for a record of hundreds, so their number needs limits of its own.
+/// A finished game holds a few thousand records.
+constexpr std::ptrdiff_t MAX_RECORDS = 30'000;
 constexpr std::ptrdiff_t MAX_VALUES = 200'000;
 
 void ExpectSaneSize(std::string_view text) {
-    Expect(text.size() <= MAX_BYTES && std::ranges::count(text, ',') < MAX_VALUES, "too large for a save file");
+    Expect(text.size() <= MAX_BYTES && std::ranges::count(text, '{') <= MAX_RECORDS &&
+               std::ranges::count(text, ',') < MAX_VALUES,
+           "too large for a save file");
 }
 
 void KeepDamagedFile(const Path& path, std::string_view cause) {

@@ -107,7 +107,7 @@ TEST_F(SaveFormatTest, MissingUnknownAndNullMembersAreHarmless) {
 TEST_F(SaveFormatTest, ADamagedFileIsKeptAsideAndCostsOnlyItsOwnRecord) {
     std::string noise, crowd = R"({"unlockedMonsters": [{})";
     for (int i = 0; i < 999; ++i) noise += static_cast<char>(Random::Shared().Range(0, 256));
-    for (int i = 0; i < 500'000; ++i) crowd += ",{}";
+    for (int i = 0; i < 100'000; ++i) crowd += ",{}";
     const std::string whole = Deflate(R"({"coin": 5})");
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
