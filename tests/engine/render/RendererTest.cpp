@@ -1,4 +1,6 @@
 #include "engine/input/Screen.h"
+#include "engine/particles/Emitter.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Material.h"
@@ -81,8 +83,56 @@ TEST_F(RendererTest, JointsMoveVerticesAndATintBrightens) {
     EXPECT_GT(PixelAt(1, 0).r, 100);
 }
 
+TEST_F(RendererTest, TheWindMovesOnlyWhatSways) {
+    MeshRenderer& square = AddSquare({0, 0, 0}, WHITE);
+    const auto movesWithTime = [&] {
+        const Bitmap before = Renderer::Capture(camera, {200, 200});
+        RunFor(1);
+        return before != Renderer::Capture(camera, {200, 200});
+    };
+    EXPECT_FALSE(movesWithTime());
+    std::vector<Vertex> vertices = square.mesh->Vertices();
+    vertices[1].sway = vertices[2].sway = 1;
+    square.mesh = std::make_shared<Mesh>(vertices, square.mesh->Indices());
+    EXPECT_TRUE(movesWithTime());
+}
+
+TEST_F(RendererTest, AWorldMappedTextureRepeatsInEveryCell) {
+    Bitmap stripes({4, 1}, Rgba8::From(RED));
+    stripes.At(2, 0) = stripes.At(3, 0) = Rgba8::From(GREEN);
+    MeshRenderer& wall = AddSquare({0, 0, 0}, WHITE);
+    wall.GetObject().SetLocalScale(4);
+    wall.materials[0]->texture = std::make_shared<Texture>(stripes);
+    wall.materials[0]->worldMapped = true;
+    for (const float cell : {-1.0f, 0.0f, 1.0f}) {
+        EXPECT_THAT(PixelAt(cell - 0.25f, 0), LooksLike(RED));
+        EXPECT_THAT(PixelAt(cell + 0.25f, 0), LooksLike(GREEN));
+    }
+}
+
+TEST_F(RendererTest, LinesAndMeshParticlesShowThroughACameraThatClearsNothing) {
+    AddCamera().clear = Camera::Clear::Nothing;
+    camera.background = GREEN;
+    camera.layers = {0};
+    Spawn(R"({"LineRenderer": {"points": [[-2, -1, 0], [2, -1, 0]], "width": 0.5, "color": "#00f"}})");
+    MeshRenderer& square = AddSquare({1, 1, 0}, RED);
+    square.SetEnabled(false);
+    const auto emitter = std::make_shared<Emitter>();
+    emitter->burst = 1;
+    emitter->size = Vec2(1);
+    emitter->mesh = square.mesh;
+    emitter->material = square.materials[0];
+    auto& system = square.GetObject().Add<ParticleSystem>();
+    system.emitters = {emitter};
+    system.Play();
+    Step();
+    EXPECT_THAT(PixelAt(1, 1), LooksLike(RED));
+    EXPECT_THAT(PixelAt(0, -1), LooksLike(BLUE));
+    EXPECT_THAT(PixelAt(-1, 1), LooksLike(GREEN));
+}
+
 TEST_F(RendererTest, ATargetShowsWhatItsCameraSeesInTheSameFrame) {
-    const auto target = std::make_shared<RenderTexture>(Vec2i(400));
+    const Asset<RenderTexture> target("render/preview");
     Camera& preview = AddCamera();
     preview.target = target;
     preview.layers = LayerMask::Of(Layer::Preview);
