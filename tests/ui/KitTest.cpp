@@ -1,3 +1,4 @@
+#include "engine/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/text/Label.h"
 #include "support/EngineTest.h"
@@ -19,6 +20,15 @@ TEST_F(KitTest, NoTextOverflowsOnAnyScreenShape) {
             gallery.DestroyNow();
         }
     }
+}
+
+TEST_F(KitTest, MarksMoveWhileTheGameIsPaused) {
+    Time::SetScale(0);
+    const Object& spinner = Template<>("ui/kit/spinner").Instantiate();
+    const Object& hand = Template<>("ui/kit/hand").Instantiate();
+    RunFor(0.2);
+    EXPECT_NEAR(AngleBetween(spinner.Rotation(), NO_ROTATION), 72, 8);
+    EXPECT_LT(hand.Children()[0]->LocalPosition().y, -10);
 }
 
 }  // namespace
