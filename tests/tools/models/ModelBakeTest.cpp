@@ -15,6 +15,7 @@ protected:
         Put("models/outlines.json", R"({"oval": {"symmetric": true, "points": [[0,-1], [1,0], [0,1]]}})");
         Put("models/plans.json", R"({"parents": {"body": "root", "head": "neck", "neck": "body", "earR": "head"},
             "plans": {"beast": {"joints": ["body", "head"]}}, "sockets": {}})");
+        Put("animation/beast.asset.json", R"({"type": "AnimationSet"})");
     }
 
     void Put(const std::string& name, std::string_view text) const { WriteFile(_temp.path / "content" / name, text); }
@@ -107,6 +108,7 @@ TEST_F(ModelBakeTest, AMistakeGivesItsPlaceAndCause) {
         {R"({"shapes": [{"tube": 1}]})", "it needs 'to'"},
         {R"({"shapes": [{"use": "gone"}]})", "models/parts/gone.part.json"},
         {R"({"plan": "beast", "shapes": [{"joint": "body", "ball": 1}]})", "needs the joint 'head'"},
+        {R"({"animation": "dance", "shapes": [{"ball": 1}]})", "animation: the game data has no"},
         {R"({"triangles": 5, "shapes": [{"box": 1}]})", "the limit is 5"},
         {R"({"extends": "a"})", "extends itself"},
     };
