@@ -39,4 +39,8 @@ std::string Inflate(std::string_view stream, std::size_t limit) {
     return bytes;
 }
 
+std::uint32_t Crc32(std::string_view bytes) {
+    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
 }  // namespace vx

@@ -6,6 +6,8 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include "base/LastError.h"
+
 namespace vx::Log {
 namespace {
 
@@ -13,6 +15,7 @@ std::atomic<bool> isEnabled = true;
 std::atomic<int> errorCount = 0;
 std::mutex sinkLock;
 Sink redirection;
+std::string lastError;
 
 void WriteToStandardError(Level level, std::string_view line) {
     static spdlog::logger logger = [] {
@@ -27,9 +30,12 @@ void WriteToStandardError(Level level, std::string_view line) {
 }  // namespace
 
 void Write(Level level, std::string_view line) {
-    if (level == Level::Error) ++errorCount;
-    if (!isEnabled) return;
     const std::scoped_lock lock(sinkLock);
+    if (level == Level::Error) {
+        ++errorCount;
+        lastError = line;
+    }
+    if (!isEnabled) return;
     redirection ? redirection(level, line) : WriteToStandardError(level, line);
 }
 
@@ -44,6 +50,11 @@ void Redirect(Sink sink) {
 
 int ErrorCount() {
     return errorCount;
+}
+
+std::string LastError() {
+    const std::scoped_lock lock(sinkLock);
+    return lastError;
 }
 
 }  // namespace vx::Log

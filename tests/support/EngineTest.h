@@ -6,10 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include "base/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/scene/Template.h"
 #include "platform/scripted/ScriptedPlatform.h"
-#include "support/TempFolder.h"
 
 namespace vx {
 

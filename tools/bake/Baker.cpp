@@ -36,6 +36,7 @@ Baker::Report Baker::Run() {
     RunStage(Stage::Derive);
     WriteFile(_folders.output / MANIFEST, ToJson(_current).Dump());
     RemoveStrays();
+    WriteChecksums();
     if (_report.mistakes.empty()) RunChecks();
     std::ranges::sort(_report.mistakes);
     return _report;
@@ -62,9 +63,8 @@ void Baker::RunJob(const Rule& rule, const std::string& source) {
     const std::string key = fmt::format("{} by {}", source, fmt::join(rule.code, " "));
     const auto previous = _previous.find(key);
     const bool isFresh = previous != _previous.end() && HasSameInputs(previous->second) &&
-                         std::ranges::all_of(previous->second.outputs, [&](const std::string& name) {
-                             return fs::exists(_folders.output / name);
-                         });
+                         std::ranges::all_of(previous->second.outputs,
+                                             [&](const std::string& name) { return _previousOutputs.IsIntact(name); });
     const Record record = isFresh ? previous->second : Bake(rule, source, key);
 
     const std::scoped_lock lock(_lock);
@@ -132,6 +132,12 @@ void Baker::RemoveStrays() {
             if (!_sourceOfOutput.contains(output)) fs::remove(_folders.output / output);
         }
     }
+}
+
+void Baker::WriteChecksums() const {
+    std::vector<std::string> names;
+    for (const auto& [output, source] : _sourceOfOutput) names.push_back(output);
+    DataChecksums::Write(_folders.output, names);
 }
 
 void Baker::RunChecks() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bake/Rule.h"
+#include "engine/assets/DataChecksums.h"
 
 namespace vx {
 class Fields;
@@ -45,12 +46,14 @@ private:
     bool Restore(const Path& entry, Record& record);
     void Store(const Path& entry, const Record& record) const;
     void RemoveStrays();
+    void WriteChecksums() const;
     void RunChecks();
     void AddMistake(const std::string& source, std::string_view cause);
 
     Folders _folders;
     Path _cache;
     std::map<std::string, Record> _previous;
+    DataChecksums _previousOutputs{_folders.output};
 
     std::mutex _lock;
     std::map<std::string, Record> _current;

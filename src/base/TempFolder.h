@@ -11,7 +11,7 @@ namespace vx {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vornix-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "vornix-XXXXXX").string();
         Expect(mkdtemp(pattern.data()) != nullptr, "cannot make {}", pattern);
         path = pattern;
     }

@@ -1,0 +1,109 @@
+#include "scenarios/Scenario.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+
+#include "base/Error.h"
+#include "scenarios/Expectation.h"
+
+namespace vx {
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream stream(text);
+    for (std::string word; stream >> std::quoted(word);) words.push_back(word);
+    return words;
+}
+
+}  // namespace
+
+Scenario::Scenario(Path folder) : _folder(std::move(folder)) {
+    std::filesystem::remove_all(_folder);
+    std::filesystem::create_directories(_folder);
+}
+
+void Scenario::Play(const std::string& script) {
+    std::istringstream lines(script);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        At(fmt::format("line {} ({})", ++number, line), [&] { PlayLine(line); });
+    }
+    Expect(_driver.has_value(), "the scenario ends without a command");
+    At("on quitting", [&] { Quit(); });
+}
+
+void Scenario::PlayLine(const std::string& line) {
+    const auto [verb, rest] = SplitFirstWord(line);
+    if (verb.empty() || verb.starts_with('#')) return;
+    if (verb == "options") {
+        Expect(!_driver, "options come first, or right after restart");
+        _options = Words(rest);
+    } else if (verb == "restart") {
+        Quit();
+    } else if (verb == "remember") {
+        _remembered[rest] = _lastAnswer;
+    } else if (verb == "expect") {
+        Check(rest);
+    } else {
+        verb == "fail" ? Command(rest, false) : Command(line, true);
+    }
+}
+
+void Scenario::Command(const std::string& line, bool shouldSucceed) {
+    _lastAnswer = Ask(line);
+    ExpectNoLoggedError();
+    const bool hasSucceeded = _lastAnswer.Get("ok").AsBool();
+    _hasRefusedCommand |= !hasSucceeded;
+    if (hasSucceeded == shouldSucceed) return;
+    Fail("{}", hasSucceeded ? "it should have failed" : _lastAnswer.Get("error").AsText());
+}
+
+void Scenario::Check(const std::string& expectation) {
+    const bool isDenied = expectation.starts_with("no ");
+    const auto [kind, wanted] = SplitFirstWord(isDenied ? SplitFirstWord(expectation).second : expectation);
+    if (kind != "label" && kind != "control") return ExpectOfAnswer(_lastAnswer, expectation, _remembered);
+    Expect(IsShown(kind, wanted) != isDenied, "that {} is {}", kind, isDenied ? "shown" : "not shown");
+}
+
+bool Scenario::IsShown(const std::string& kind, const std::string& wanted) {
+    const Json ui = Ask("ui");
+    return std::ranges::any_of(ui.Get(kind + 's').AsArray(), [&](const Json& entry) {
+        if (kind == "label") return entry.Get("text").AsText().find(wanted) != std::string::npos;
+        return ('/' + entry.Get("path").AsText()).ends_with('/' + wanted);
+    });
+}
+
+Json Scenario::Ask(const std::string& line) {
+    if (!_driver) {
+        std::vector<std::string> command = {InstallFolder() / "bin/vornix-drive", "--data-dir", _folder / "data"};
+        command.insert(command.end(), _options.begin(), _options.end());
+        _driver.emplace(command, _folder);
+        _hasRefusedCommand = false;
+    }
+    _driver->WriteLine(line);
+    if (const auto answer = _driver->ReadLine()) return Json::Parse(*answer);
+    const int status = _driver->Finish();
+    const std::string log = _driver->ReadLog();
+    Fail("the game ended with status {}: {}", status, log.substr(log.rfind('\n', log.size() - 2) + 1));
+}
+
+void Scenario::ExpectNoLoggedError() {
+    const Json state = Ask("state");
+    if (const Json* error = state.Find("lastError")) Fail("the game logged an error: {}", error->AsText());
+}
+
+void Scenario::Quit() {
+    // Losing the focus is what makes the game save, and an error in that could not be asked for once it has quit.
+    Ask("focus off");
+    ExpectNoLoggedError();
+    const int status = _driver->Finish();
+    Expect(status == (_hasRefusedCommand ? 1 : 0), "the game ended with status {}", status);
+    const std::string log = '\n' + _driver->ReadLog();
+    const std::size_t error = log.find("\nerror: ");
+    if (error != std::string::npos) Fail("the game logged an {}", log.substr(error + 1));
+    _driver.reset();
+}
+
+}  // namespace vx

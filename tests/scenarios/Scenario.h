@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "base/Json.h"
+#include "support/ChildProcess.h"
+
+namespace vx {
+
+/// Plays a script of driver commands and expectations (see docs/driver.md) through the real driver program.
+class Scenario {
+public:
+    /// The folder is emptied and then holds the game's data, its log and any pictures.
+    explicit Scenario(Path folder);
+
+    /// Throws, with the line and the cause, at the first thing that goes wrong. A logged error is such a thing.
+    void Play(const std::string& script);
+
+private:
+    void PlayLine(const std::string& line);
+    void Command(const std::string& line, bool shouldSucceed);
+    void Check(const std::string& expectation);
+    bool IsShown(const std::string& kind, const std::string& wanted);
+    /// Starts the game when it is not running.
+    Json Ask(const std::string& line);
+    void ExpectNoLoggedError();
+    void Quit();
+
+    Path _folder;
+    std::vector<std::string> _options;
+    std::optional<ChildProcess> _driver;
+    bool _hasRefusedCommand = false;
+    Json _lastAnswer;
+    /// Answers kept by `remember`.
+    Json _remembered;
+};
+
+}  // namespace vx

@@ -1,0 +1,44 @@
+#include "drive/Commands.h"
+
+namespace vx::drive {
+namespace {
+
+Json Tap(Driver& driver, Arguments& arguments) {
+    const Vec2 point = arguments.Point();
+    arguments.End();
+    driver.Tap(point);
+    return {};
+}
+
+Json Hold(Driver& driver, Arguments& arguments) {
+    const Vec2 point = arguments.Point();
+    const double seconds = arguments.Seconds();
+    arguments.End();
+    driver.Hold(point, seconds);
+    return {};
+}
+
+Json Drag(Driver& driver, Arguments& arguments) {
+    const Vec2 from = arguments.Point();
+    const Vec2 to = arguments.Point();
+    const double seconds = arguments.Seconds();
+    arguments.End();
+    driver.Drag(from, to, seconds);
+    return {};
+}
+
+/// "\b" stands for backspace and "\n" for enter.
+Json Type(Driver& driver, Arguments& arguments) {
+    std::string text = arguments.Rest();
+    for (const auto& [written, key] : {std::pair("\\b", "\b"), std::pair("\\n", "\n")}) {
+        for (std::size_t at; (at = text.find(written)) != std::string::npos;) text.replace(at, 2, key);
+    }
+    driver.Send({.kind = WindowEvent::Kind::Text, .text = text});
+    return {};
+}
+
+const bool registered =
+    AddCommand("tap", Tap) && AddCommand("hold", Hold) && AddCommand("drag", Drag) && AddCommand("type", Type);
+
+}  // namespace
+}  // namespace vx::drive
