@@ -8,7 +8,7 @@ namespace {
 
 /// A crisp edge of colour shows its corners more than a silhouette does.
 constexpr float FINENESS = 0.3f;
-constexpr float LEAST_FACING = 0.03f;
+constexpr float LEAST_FACING = 0.2f;
 constexpr float ALL_OVER = 0.9995f;
 
 }  // namespace
@@ -46,9 +46,13 @@ Vec3 Paint::Flatten(const Corner& corner) const {
 }
 
 Surface Paint::CutOut(const Triangle& triangle) const {
+    // Where the surface turns away, the paint ends in a smooth line and not in the teeth of its triangles.
+    const Face facing = Clip({triangle.begin(), triangle.end()}, [&](const Corner& corner) {
+        return glm::dot(corner.normal, Normalized(Vec3(_frame[2]))) - LEAST_FACING;
+    });
     Surface cut;
     for (const Polygon& polygon : _pieces) {
-        Face face(triangle.begin(), triangle.end());
+        Face face = facing;
         const auto inside = [&](std::size_t edge, const Vec2& point) {
             return Cross(polygon[(edge + 1) % polygon.size()] - polygon[edge], point - polygon[edge]);
         };
@@ -71,7 +75,7 @@ Surface Paint::Cover(const Surface& surface) const {
     for (const Triangle& triangle : surface) {
         Bounds bounds;
         for (const Corner& corner : triangle) bounds.Include(Flatten(corner));
-        if (Overlap(bounds, reach) && glm::dot(glm::normalize(AreaNormal(triangle)), towards) >= LEAST_FACING)
+        if (Overlap(bounds, reach) && glm::dot(AreaNormal(triangle), towards) > 0)
             std::ranges::copy(CutOut(triangle), std::back_inserter(covered));
     }
     ForEachCorner(covered,
