@@ -14,7 +14,7 @@ namespace vx::drive {
 namespace {
 
 /// A clip leaves the space of the rest pose.
-constexpr float CLIP_ZOOM = 0.72f;
+constexpr float CLIP_ZOOM = 0.62f;
 constexpr float EFFECT_SECONDS = 1;
 
 }  // namespace
@@ -25,6 +25,7 @@ void ViewOptions::Describe(Fields& f) {
     f.Add("zoom", zoom);
     f.Add("focus", focus);
     f.Add("clip", clip);
+    f.Add("speed", speed);
     f.Add("time", time);
     f.Add("frames", frames);
     f.Add("cell", cell);
@@ -61,6 +62,7 @@ void Exhibit::StartClip() {
     Animator* animator = _studio.Stage().GetInChildren<Animator>();
     if (!animator) animator = &_studio.Stage().Add<Animator>();
     Expect(animator->HasState(_options.clip), "{} has no state '{}'", _id, _options.clip);
+    animator->SetFloat("speed", _options.speed);
     animator->Play(_options.clip);
 }
 

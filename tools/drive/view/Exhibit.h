@@ -20,6 +20,8 @@ struct ViewOptions {
     /// Frames only what hangs from this joint.
     std::string focus;
     std::string clip;
+    /// The animator's float of that name, which blends standing into running.
+    float speed = 0;
     /// Seconds into the clip, or for which a template runs before it is drawn.
     std::optional<float> time;
     int frames = 8;
