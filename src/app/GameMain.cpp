@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "app/LaunchOptions.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/input/DisplayRequest.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
@@ -18,8 +19,9 @@ using namespace std::chrono_literals;
 using Duration = std::chrono::duration<double>;
 using Steady = std::chrono::steady_clock;
 
-/// A little under a sixtieth of a second, so that it is the display that sets the pace when it can.
-constexpr auto SHORTEST_FRAME = 15ms;
+/// The share of its time that a frame lasts at least: a little under all, so that the display sets the pace when it
+/// can.
+constexpr double SHORTEST_FRAME = 0.9;
 constexpr auto PAUSED_POLL = 100ms;
 
 void Play(const LaunchOptions& options) {
@@ -27,8 +29,10 @@ void Play(const LaunchOptions& options) {
     Window window({.size = options.size});
     Application application(window.Size(), std::random_device()());
     AudioMixer::OpenDevice();
+    DisplayRequest& display = Service<DisplayRequest>();
 
     for (auto lastFrame = Steady::now(); !application.IsQuitting();) {
+        if (const auto mode = std::exchange(display.mode, {})) window.SetMode(mode->size, mode->isFullScreen);
         Screen::SetSize(window.Size());
         for (const WindowEvent& event : window.PollEvents()) application.Handle(event);
         if (application.IsPaused()) {
@@ -41,7 +45,7 @@ void Play(const LaunchOptions& options) {
         Renderer::Finish();
         Quality::ReportFrame(Duration(Steady::now() - now).count());
         window.Present();
-        std::this_thread::sleep_until(now + SHORTEST_FRAME);
+        std::this_thread::sleep_until(now + Duration(SHORTEST_FRAME / std::max(display.framesPerSecond, 1)));
     }
 }
 

@@ -23,6 +23,8 @@ public:
 
     /// In pixels.
     glm::ivec2 Size() const;
+    /// Asks for a size in pixels, in a window or on the whole screen.
+    void SetMode(glm::ivec2 size, bool isFullScreen);
     /// Shows what was drawn.
     void Present();
     /// What has happened since the last call.

@@ -5,6 +5,8 @@
 #include "core/data/DatasSO.h"
 #include "core/data/Lookup.h"
 #include "core/data/TextAssetsSO.h"
+#include "core/save/DataRuntimeManager.h"
+#include "core/save/SavedData.h"
 #include "engine/fields/Fields.h"
 
 namespace vx {
@@ -89,8 +91,9 @@ float DataConfigManager::GetCritAndDodgeLevel(float modifyLevel, float value) {
 }
 
 float DataConfigManager::CheckBattleRewardBonus() const {
-    // TODO(save): by the starter and the current world.
-    return Lookup(_rewardBonuses, 0, "reward bonus row").InWorld(0);
+    const Element starter = ParseEnum<Element>(DataRuntimeManager::Instance()->GetTypeFirstMonster()).value();
+    return Lookup(_rewardBonuses, static_cast<int>(starter), "reward bonus row")
+        .InWorld(TransformData().currentWorldID);
 }
 
 int DataConfigManager::Reward(float point, bool isReward1, int BattleRewardConfig::*currency) const {

@@ -21,7 +21,7 @@ void LoadingBar::Describe(Fields& f) {
 }
 
 void LoadingBar::SetProgress(float value) {
-    RectTransform::Of(image->GetObject()).SetAnchors({{0, 0}, {value, 1}});
+    image->SetFillAmount(value);
     const float x = Lerp(startPos->AnchoredPosition().x, endPos->AnchoredPosition().x, value);
     icon->SetAnchoredPosition({x, icon->AnchoredPosition().y});
 }

@@ -14,7 +14,7 @@ public:
     /// The two ends of the marker's way.
     Ref<RectTransform> startPos;
     Ref<RectTransform> endPos;
-    /// The fill. It is stretched across its parent.
+    /// The fill.
     Ref<Image> image;
     Ref<RectTransform> icon;
     Ref<Label> text;

@@ -69,6 +69,16 @@ glm::ivec2 Window::Size() const {
     return size;
 }
 
+void Window::SetMode(glm::ivec2 size, bool isFullScreen) {
+    SDL_Window* window = _native->window.get();
+    // The window is measured in points, of which each may be several pixels.
+    glm::ivec2 points;
+    SDL_GetWindowSize(window, &points.x, &points.y);
+    points = points * size / Size();
+    if (size != Size()) SDL_SetWindowSize(window, points.x, points.y);
+    if (isFullScreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN);
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(_native->window.get());
 }

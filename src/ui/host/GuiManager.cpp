@@ -1,6 +1,7 @@
 #include "ui/host/GuiManager.h"
 
 #include "engine/fields/Fields.h"
+#include "ui/home/BottomPanel.h"
 #include "ui/rewards/CollectRewardPopup.h"
 
 namespace vx {
@@ -9,6 +10,7 @@ VX_REGISTER(GuiManager);
 
 void GuiManager::Describe(Fields& f) {
     f.Add("expiredPopup", expiredPopup);
+    f.Add("bottomPanel", bottomPanel);
 }
 
 }  // namespace vx

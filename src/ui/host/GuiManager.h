@@ -4,6 +4,7 @@
 
 namespace vx {
 
+class BottomPanel;
 class CollectRewardPopup;
 
 /// Shows one full screen at a time and holds the shared popups.
@@ -12,6 +13,7 @@ class GuiManager : public Component {
 public:
     /// Lists the equipment whose time ran out.
     Ref<CollectRewardPopup> expiredPopup;
+    Ref<BottomPanel> bottomPanel;
 
     void Describe(Fields& f) override;
 };

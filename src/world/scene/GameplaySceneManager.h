@@ -6,6 +6,7 @@ namespace vx {
 
 class GuiManager;
 class PlayerController;
+class WorldMapController;
 
 /// What the player is doing.
 enum class GameState { None, BasicMovement, Fishing, Battle, Connecting, Surfing };
@@ -14,6 +15,9 @@ enum class GameState { None, BasicMovement, Fishing, Battle, Connecting, Surfing
 class GameplaySceneManager : public SceneManager<GameplaySceneManager> {
 public:
     Ref<GuiManager> guiManager;
+    Ref<WorldMapController> worldMapController;
+    /// Where LoadTargetCityMap goes.
+    int targetNextWorldIndex = 0;
     GameState state = GameState::None;
     /// Empty until a character has been spawned.
     Ref<PlayerController> player;
@@ -22,6 +26,7 @@ public:
 
     /// Replaces the body with one in the worn skin.
     void ChangeCharacter();
+    void LoadTargetCityMap();
 
     void Describe(Fields& f) override;
 };
