@@ -12,8 +12,12 @@ namespace vx {
 template <class Key, class T>
 const T& Lookup(const std::map<Key, T>& entries, const Key& id, std::string_view what) {
     const auto found = entries.find(id);
-    Expect(found != entries.end(), "there is no {} {}", what, id);
-    return found->second;
+    if (found != entries.end()) return found->second;
+    if constexpr (std::is_enum_v<Key>) {
+        Fail("there is no {} {}", what, static_cast<int>(id));
+    } else {
+        Fail("there is no {} {}", what, id);
+    }
 }
 
 template <class T>

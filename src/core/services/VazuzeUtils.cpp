@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 
 namespace vx {
 
@@ -29,10 +28,9 @@ int VazuzeUtils::CountNumberDigit(int number) {
     return number < 0 ? 0 : static_cast<int>(ToText(number).size());
 }
 
-std::string VazuzeUtils::GetUniqueIDForSharedMats(const MeshRenderer& renderer, int chunk) {
+std::string VazuzeUtils::GetUniqueIDForSharedMats(const std::vector<Asset<Material>>& materials, int chunk) {
     std::string id;
-    for (const Asset<Material>& material : renderer.materials)
-        id += fmt::format("{}:{};", fmt::ptr(material.Get()), chunk);
+    for (const Asset<Material>& material : materials) id += fmt::format("{}:{};", fmt::ptr(material.Get()), chunk);
     // A renderer without materials uses the default one, and must still be told apart by its chunk.
     return id.empty() ? ToText(chunk) : id;
 }

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "base/TimeSpan.h"
+#include "engine/assets/Asset.h"
 #include "engine/math/Math.h"
 
 namespace vx {
 
-class MeshRenderer;
+class Material;
 
 /// Small texts and sums that many screens and maps need.
 namespace VazuzeUtils {
@@ -21,8 +22,8 @@ std::string GetOrdinalNumber(int id);
 /// 1 for 0, and 0 for a negative number.
 int CountNumberDigit(int number);
 
-/// Equal for renderers that can be batched within a chunk.
-std::string GetUniqueIDForSharedMats(const MeshRenderer& renderer, int chunk);
+/// Equal for lists of materials that can be batched within a chunk.
+std::string GetUniqueIDForSharedMats(const std::vector<Asset<Material>>& materials, int chunk);
 std::string GetUniqueIDForChunkTile(const Vec3& startPos, const Vec3& endPos, const Vec3& eulerAngles);
 
 /// How much to shrink what was made for the target aspect on a narrower screen.

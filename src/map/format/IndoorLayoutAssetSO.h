@@ -1,12 +1,26 @@
 #pragma once
 
-#include "engine/assets/DataAsset.h"
+#include "map/format/MapLayoutAssetSO.h"
 
 namespace vx {
 
-/// The pieces that rooms are built from.
+class IndoorGameObjectAssetSO : public DataAsset {
+public:
+    std::map<std::string, NestedIndoorGOAssetSO> dictionaryIndoorLayoutAsset;
+
+    void Describe(Fields& f) override;
+};
+
+/// The pieces that rooms are built from, and their sky.
 class IndoorLayoutAssetSO : public DataAsset {
-    // TODO(map): its fields.
+public:
+    std::map<IndoorLayoutType, Asset<IndoorGameObjectAssetSO>> indoorLayoutGameObjectDictionary;
+    Asset<Sky> skybox;
+
+    void Describe(Fields& f) override;
+
+    /// Throws for a set or key that the tables lack.
+    PieceSource SourceOf(const IndoorGameObjectDataConfig& room) const;
 };
 
 }  // namespace vx

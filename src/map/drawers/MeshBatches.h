@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "map/format/MapPieces.h"
+
+namespace vx {
+
+class MeshContainers;
+
+/// Gathers meshes that share their materials and chunk into batches of bounded size, each of which becomes one mesh.
+class MeshBatches {
+public:
+    /// The part that fills a batch opens the next one and counts towards neither.
+    void Add(const MeshPart& part, const Mat4& placement, int chunk);
+    /// One container for each batch, in the order they were opened.
+    void CombineInto(MeshContainers& containers) const;
+
+private:
+    struct Placed {
+        std::shared_ptr<const Mesh> mesh;
+        Mat4 matrix;
+    };
+
+    struct Batch {
+        std::string key;
+        std::vector<Asset<Material>> materials;
+        std::vector<Placed> meshes;
+    };
+
+    /// How full the open batch of one set of materials is.
+    struct Counter {
+        int index = 0;
+        int verts = 0;
+        int tris = 0;
+        std::optional<std::size_t> batch;
+    };
+
+    static Mesh Combine(const Batch& batch);
+
+    std::map<std::string, Counter> _counters;
+    std::vector<Batch> _batches;
+};
+
+}  // namespace vx

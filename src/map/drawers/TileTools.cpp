@@ -1,0 +1,62 @@
+#include "map/drawers/TileTools.h"
+
+#include "engine/fields/Fields.h"
+#include "engine/render/MeshRenderer.h"
+#include "map/drawers/GreedyMesh.h"
+#include "map/format/MapLayoutDataConfig.h"
+
+namespace vx {
+
+VX_REGISTER(TestDrawingTile);
+VX_REGISTER(TestGeneratePixel);
+VX_REGISTER(GreedyMeshGenerator);
+
+void TestDrawingTile::Describe(Fields& f) {
+    f.Require("mapLayoutTileGameObject", mapLayoutTileGameObject);
+    f.Add("position", position);
+    f.Add("rotation", rotation);
+    f.Add("scale", scale);
+}
+
+void TestDrawingTile::OnStart() {
+    const MeshPart tile = mapLayoutTileGameObject->Part();
+    GreedyMesh greedy;
+    greedy.Add(tile, position, rotation, scale);
+    auto& renderer = GetObject().Require<MeshRenderer>();
+    renderer.mesh = std::make_shared<Mesh>(greedy.Finish());
+    renderer.materials = tile.materials;
+}
+
+void TestDrawingTile::DestroyMesh() {
+    GetObject().Require<MeshRenderer>().mesh = {};
+}
+
+void GreedyMeshGenerator::Describe(Fields& f) {
+    f.Add("tileMaps", tileMaps);
+    f.Add("mapLayoutDataSO", mapLayoutDataSO);
+    f.Require("textAsset", textAsset);
+    f.Add("loadTileNotOptimize", loadTileNotOptimize);
+}
+
+void GreedyMeshGenerator::TestGenerateMap() {
+    ReadMapLayout(*textAsset);
+    TestClearLayerMap();
+    tileMaps.clear();
+}
+
+void GreedyMeshGenerator::TestClearLayerMap() {
+    while (GetObject().ChildCount() > 0) GetObject().Child(0).DestroyNow();
+}
+
+void GreedyMeshGenerator::ClearLayerOfMap() {
+    for (const auto& layer : GetObject().Children()) {
+        if (auto* renderer = layer->Get<MeshRenderer>()) renderer->mesh = {};
+        layer->SetActive(false);
+    }
+}
+
+bool GreedyMeshGenerator::IsContainKey(const std::string& key, std::span<const std::string> keys) {
+    return std::ranges::find(keys, key) != keys.end();
+}
+
+}  // namespace vx

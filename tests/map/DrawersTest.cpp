@@ -1,0 +1,159 @@
+#include "core/data/AssetsSO.h"
+#include "engine/fields/Fields.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "map/drawers/IndoorGameObjectDrawer.h"
+#include "map/drawers/MapColliderDrawer.h"
+#include "map/drawers/MapDecorDrawer.h"
+#include "map/drawers/MapTileDrawer.h"
+#include "map/format/IndoorLayoutAssetSO.h"
+#include "support/EngineTest.h"
+
+namespace vx {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A one-cell square, whose triangles are repeated to give it the wanted weight.
+std::string Square(int triangles) {
+    std::vector<Vertex> corners;
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        corners.push_back({.position = {uv.x - 0.5f, 0, uv.y - 0.5f}, .uv = uv});
+    }
+    std::vector<std::uint32_t> indices;
+    for (int i = 0; i < triangles; i += 2) indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
+    return Mesh(corners, indices).Save();
+}
+
+class DrawersTest : public EngineTest {
+protected:
+    DrawersTest() {
+        PutData("square.mesh", Square(2));
+        PutData("heavy.mesh", Square(600));
+        PutData("moss.asset", R"({"type": "Material"})");
+        PutData("rock.template", R"({"MapLayoutTileGameObject": {}, "MeshRenderer": {"mesh": "heavy"}})");
+        PutData("lawn.template",
+                R"({"MapLayoutTileGameObject": {"tileCombineMode": "Greedy"}, "MeshRenderer": {"mesh": "square"}})");
+        PutData("lamp.template", R"({"MapLayoutDecorGameObject": {"decorCombineMode": "None", "isCulling": true}})");
+        PutData("well.template", R"({"MapLayoutDecorGameObject": {}, "IndoorGameObject": {}, "children": [
+            {"MeshRenderer": {"mesh": "square"}}, {"position": [0, 2, 0], "MeshRenderer": {"mesh": "square"}},
+            {"MeshRenderer": {"mesh": "square", "materials": ["moss"]}}]})");
+        ReadJson(*AssetsSO::Instance(), Json::Parse(R"({
+            "mapLayoutAssetSO": {
+                "mapTileLayoutDictionary": {"Map1": {"mapTileAssetDictionary": {
+                    "rock": {"mapTileAsset": "rock"}, "lawn": {"mapTileAsset": "lawn"}, "lost": {"mapTileAsset": "lost"}}}},
+                "mapDecorLayoutDictionary": {"Map1": {"mapDecorAssetDictionary": {
+                    "well": {"mapDecorAsset": "well"},
+                    "lamp": {"usingAssetReference": false, "mapLayoutDecorGameObject": "lamp"}}}}},
+            "indoorLayoutAssetSO": {"indoorLayoutGameObjectDictionary": {"Type1": {"dictionaryIndoorLayoutAsset": {
+                "well": {"indoorGOAsset": "well"}}}}}})"));
+    }
+
+    /// Returns how many frames it took.
+    int Finish(Routine drawing) {
+        int frames = 0;
+        for (const RoutineHandle task = StartTask(std::move(drawing)); !task.IsDone(); ++frames) Step();
+        return frames;
+    }
+
+    std::vector<const Mesh*> Meshes() const {
+        std::vector<const Mesh*> meshes;
+        for (const MeshRenderer* renderer : holder.GetAllInChildren<MeshRenderer>()) {
+            if (renderer->IsActive()) meshes.push_back(renderer->mesh.Get());
+        }
+        return meshes;
+    }
+
+    std::vector<int> Triangles() const {
+        std::vector<int> counts;
+        for (const Mesh* mesh : Meshes()) counts.push_back(mesh->TriangleCount());
+        return counts;
+    }
+
+    Object& holder = Spawn(R"({"active": false})");
+};
+
+TEST_F(DrawersTest, TheTileThatFillsABatchOpensTheNextAndContainersAreReused) {
+    auto& drawer = holder.Add<MapTileDrawer>();
+    std::vector<MapLayoutTileGODataConfig> tiles(8, {.key = "rock", .localScale = Vec3(1)});
+    tiles.push_back({.key = "rock", .chunk = 1, .localScale = Vec3(1)});
+    tiles.push_back({.key = "lawn"});
+    EXPECT_EQ(Finish(drawer.DrawMapTile(tiles)), 1);
+    EXPECT_THAT(Triangles(), ElementsAre(1800, 2400, 600, 600, 2));
+
+    drawer.ClearMapTile(false);
+    EXPECT_EQ(Finish(drawer.DrawMapTile({tiles[0]})), 0);
+    EXPECT_THAT(Triangles(), ElementsAre(600));
+    EXPECT_EQ(holder.ChildCount(), 5);
+
+    drawer.ClearMapTile(true);
+    EXPECT_EQ(Finish(drawer.DrawMapTile({tiles[0]})), 1);
+}
+
+TEST_F(DrawersTest, AGreedyTileCoversItsRectangleOnceHoweverItIsTurned) {
+    auto& drawer = holder.Add<MapTileDrawer>();
+    const struct {
+        Vec3 euler;
+        float rise;
+        Vec2 repeats;
+    } cases[] = {{{0, 0, 0}, 0, {4, 2}}, {{0, 90, 0}, 0, {2, 4}}, {{45, 0, 0}, 1, {4, 2}}, {{45, 90, 0}, 2, {2, 4}}};
+    for (const auto& [euler, rise, repeats] : cases) {
+        const MapLayoutTileGODataConfig tile{.key = "lawn", .localEulerAngles = euler, .endGreedyPos = {3, 0, 1}};
+        drawer.ClearMapTile(false);
+        Finish(drawer.DrawMapTile({tile, tile}));
+        ASSERT_THAT(Triangles(), ElementsAre(2));
+        EXPECT_THAT(Meshes()[0]->GetBounds().min, IsNear(Vec3(-0.5f, -rise, -0.5f)));
+        EXPECT_THAT(Meshes()[0]->GetBounds().max, IsNear(Vec3(3.5f, rise, 1.5f)));
+        EXPECT_THAT(Meshes()[0]->Vertices()[2].uv, IsNear(repeats));
+    }
+}
+
+TEST_F(DrawersTest, BadTilesAreReportedAndDrawNothing) {
+    auto& drawer = holder.Add<MapTileDrawer>();
+    const std::pair<MapLayoutTileGODataConfig, const char*> cases[] = {
+        {{.key = "sand"}, "there is no tile sand"},
+        {{.key = "lost"}, "cannot draw the map without 'lost'"},
+        {{.key = "lawn", .localEulerAngles = {90, 0, 0}}, "stands upright"},
+    };
+    for (const auto& [tile, cause] : cases) {
+        Finish(drawer.DrawMapTile({tile}));
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(cause)));
+        EXPECT_THAT(Triangles(), testing::Each(0));
+    }
+}
+
+TEST_F(DrawersTest, DecorIsMergedByMaterialOrPlacedWholeAndOfferedForCulling) {
+    auto& drawer = holder.Add<MapDecorDrawer>();
+    std::vector<MapLayoutDecorGODataConfig> decor(3, {.key = "well", .localScale = Vec3(2)});
+    decor.push_back({.key = "lamp", .localPosition = {7, 0, 0}});
+    std::vector<Vec3> offered;
+    Finish(drawer.DrawMapDecor(decor, [&](ICullingTransform& piece) { offered.push_back(piece.GetObjectPosition()); }));
+    EXPECT_THAT(Triangles(), ElementsAre(12, 6));
+    EXPECT_EQ(Meshes()[0]->GetBounds().max.y, 4);
+    EXPECT_THAT(offered, ElementsAre(Vec3(7, 0, 0)));
+
+    drawer.ClearMapDecor(false);
+    Step();
+    EXPECT_FALSE(holder.GetInChildren<MapLayoutDecorGameObject>());
+}
+
+TEST_F(DrawersTest, ARoomIsMergedInWorldCoordinates) {
+    holder.SetPosition({0, 0, 10});
+    Finish(holder.Add<IndoorGameObjectDrawer>().DrawIndoorGameObject({.key = "well", .localScale = Vec3(1)}));
+    EXPECT_THAT(Meshes().at(1)->GetBounds().max, IsNear(Vec3(0.5f, 0, 10.5f)));
+    EXPECT_THAT(holder.Find("GameObject 1")->Position(), IsNear(Vec3(0)));
+}
+
+TEST_F(DrawersTest, CollidersKeepTheirWorldCentreInGroupsByRotation) {
+    const MapColliderDataConfig wall{.localEulerAngles = {0, 90, 0}, .center = {10, 0, 5}, .size = {6, 1, 1}};
+    holder.Add<MapColliderDrawer>().DrawMapCollider(
+        {wall, wall, {.mapColliderType = MapColliderType::Sphere, .radius = 1}});
+    holder.SetActive(true);
+    EXPECT_EQ(holder.ChildCount(), 2);
+    EXPECT_NEAR(Physics::Raycast({{10, 0, -5}, FORWARD}, 20).value().point.z, 2, 1e-2f);
+}
+
+}  // namespace
+}  // namespace vx
