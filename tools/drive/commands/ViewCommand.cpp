@@ -2,6 +2,7 @@
 
 #include "drive/Commands.h"
 #include "drive/view/Exhibit.h"
+#include "drive/view/MapView.h"
 #include "engine/fields/Fields.h"
 #include "engine/model/Model.h"
 
@@ -32,8 +33,13 @@ ViewOptions ParseOptions(Arguments& arguments) {
     return options;
 }
 
+bool IsMap(const std::string& id) {
+    return id.starts_with("maps/") && Assets::Exists(id, TextAsset::EXTENSION);
+}
+
 /// Each of the names between commas is an id, or else the start of several.
 std::vector<std::string> FindIds(const std::string& names) {
+    if (IsMap(names)) return {names};
     std::vector<std::string> ids;
     for (std::size_t start = 0, end; start < names.size(); start = end + 1) {
         end = std::min(names.find(',', start), names.size());
@@ -77,6 +83,7 @@ Bitmap Turnaround(Exhibit& exhibit, const ViewOptions& options) {
 }
 
 Bitmap ViewOne(Driver& driver, const std::string& id, const ViewOptions& options) {
+    if (IsMap(id)) return ViewMap(driver, id, options);
     Exhibit exhibit(driver, id, options);
     if (exhibit.IsScreen()) {
         exhibit.RunTo(options.time.value_or(SETTLING_SECONDS));

@@ -31,6 +31,8 @@ void ViewOptions::Describe(Fields& f) {
     f.Add("cell", cell);
     f.Add("columns", columns);
     f.Add("background", background);
+    f.Add("at", at);
+    f.Add("area", area);
 }
 
 Exhibit::Exhibit(Driver& driver, const std::string& id, const ViewOptions& options)

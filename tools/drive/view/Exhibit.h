@@ -28,6 +28,9 @@ struct ViewOptions {
     std::optional<int> cell;
     std::optional<int> columns;
     Color background{0.80f, 0.88f, 0.93f};
+    /// For a map: the points "X,Z/X,Z/..." to show from the player's camera, or the two corners of a part of its plan.
+    std::string at;
+    std::string area;
 
     void Describe(Fields& f);
 };
