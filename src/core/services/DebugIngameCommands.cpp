@@ -37,7 +37,7 @@ void UnlockAllElevatorFloorCurrentIndoor() {
 
 void UnlockButton(OtherDataRuntime::Flag<bool>& isShown) {
     isShown = true;
-    GameplaySceneManager::Instance()->guiManager->bottomPanel->RedrawButtons();
+    GameplaySceneManager::Instance()->guiManager->bottomPanel->RefreshBottomBar();
 }
 
 void CompleteMapAchievement() {

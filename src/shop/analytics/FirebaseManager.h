@@ -18,6 +18,7 @@ public:
     void Event_EarnVirtualCurrency(std::string_view currency, int value, std::string_view placement);
     /// The value is negative or 0.
     void Event_SpendVirtualCurrency(std::string_view currency, int value, std::string_view placement);
+    void Event_ClickChooseMinigame(std::string_view) {}  // TODO(shop): send the event.
     /// Forgets which checkpoints have been reported.
     void ClearCachedCheckpoint();
 

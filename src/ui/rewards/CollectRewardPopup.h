@@ -3,11 +3,15 @@
 #include <vector>
 
 #include "core/data/BagAssetType.h"
+#include "engine/scene/Callbacks.h"
 #include "engine/scene/Component.h"
 
 namespace vx {
 
-/// Lists what the player has received, or lost.
+class CanvasGroup;
+class CollectRewardItem;
+
+/// Lists what the player has received, or lost. It only displays: it grants nothing and does not stop the world.
 class CollectRewardPopup : public Component {
 public:
     struct Item {
@@ -19,7 +23,20 @@ public:
         BagAssetType bagAssetType = BagAssetType::Item;
     };
 
+    /// Runs once, when the player continues.
+    Action callback;
+    Ref<CanvasGroup> groupReward;
+    /// The rows. Copies of the first are added when more are needed.
+    std::vector<Ref<CollectRewardItem>> items;
+
+    void Describe(Fields& f) override;
+
     void Show(const std::vector<Item>& datas);
+    void Close();
+    void OnClick_Coutinue();
+
+private:
+    void Fade(float from, float to, Action onEnd);
 };
 
 }  // namespace vx

@@ -11,6 +11,17 @@ public:
     void SpawnHat(int id);
     void SpawnRod(int id);
     void SpawnVehicle(int id);
+
+    // TODO(world): what the player states ask of the body.
+    void UpdateInput(const Vec3&) {}
+    void StartBasicMovement() {}
+    void StartBicycleMovement() {}
+    void StartScooterMovement() {}
+    void StartSnowMobileMovement() {}
+    void StartSurfing() {}
+    void EndSurfing() {}
+    void StartConnecting() {}
+    void CompleteConnecting() {}
 };
 
 }  // namespace vx

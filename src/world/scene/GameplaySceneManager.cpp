@@ -1,24 +1,129 @@
 #include "world/scene/GameplaySceneManager.h"
 
+#include "core/save/SavedData.h"
+#include "core/services/AudioManager.h"
+#include "engine/Time.h"
 #include "engine/fields/Fields.h"
 #include "map/controllers/WorldMapController.h"
+#include "quest/driver/QuestHandler.h"
+#include "shop/offers/UserOfferPopupGroup.h"
+#include "ui/WorldCover.h"
+#include "ui/home/HomeScreen.h"
 #include "ui/host/GuiManager.h"
+#include "world/cameras/CameraController.h"
+#include "world/creation/CharacterView.h"
+#include "world/player/PlayerController.h"
 
 namespace vx {
+
+namespace {
+
+constexpr float MUSIC_FADE_SECONDS = 1;
+
+void RaiseMusic() {
+    AudioManager::Instance()->SetBGMusicVolumn(0);
+    AudioManager::Instance()->TweeningBGMusicVolumn(1, MUSIC_FADE_SECONDS);
+}
+
+}  // namespace
 
 VX_REGISTER(GameplaySceneManager);
 
 void GameplaySceneManager::Describe(Fields& f) {
-    f.Add("guiManager", guiManager);
-    f.Add("worldMapController", worldMapController);
+    f.Require("cameraController", cameraController);
+    f.Require("characterView", characterView);
+    f.Require("worldMapController", worldMapController);
+    f.Require("guiManager", guiManager);
+    f.Require("trackingPoint", trackingPoint);
 }
 
-void GameplaySceneManager::ChangeCharacter() {
-    // TODO(world): respawn the body.
+Routine GameplaySceneManager::IEInitAsync(AsyncHandle customOps) {
+    state = GameState::None;
+    canBattle = true;
+    targetNextWorldIndex = targetRoomIndex = NO_TARGET;
+    co_await InitGUIAsync();
+    if (UserData().hasInit) {
+        co_await InitGame();
+        co_await ShowSavedMap();
+        SpawnCharacter();
+    }
+    co_await InitQuestAsync();
+    WorldCover::SetMarkersShown(true);
+    co_await SceneManagerBase::IEInitAsync(customOps);
 }
 
-void GameplaySceneManager::LoadTargetCityMap() {
-    // TODO(world): travel there.
+AsyncHandle GameplaySceneManager::InitGUIAsync() {
+    return guiManager->InitAsync();
+}
+
+AsyncHandle GameplaySceneManager::InitGame() {
+    // TODO(map): the world map controller's InitSync with the saved world, room and floor.
+    return {};
+}
+
+Routine GameplaySceneManager::ShowSavedMap() {
+    // TODO(map): await ShowIndoorMap of the saved room and floor when IsInHouse(), else ShowMainMap.
+    co_return;
+}
+
+AsyncHandle GameplaySceneManager::InitQuestAsync() {
+    return QuestHandler::InitAsync();
+}
+
+void GameplaySceneManager::StartScene() {
+    ResumeWorld();
+    QuestHandler::StartQuests();
+    guiManager->userOfferPopupGroups->ShowOpenOffer(UserOfferData().userClassify());
+    RaiseMusic();
+}
+
+void GameplaySceneManager::EnableScene() {
+    SceneManagerBase::EnableScene();
+    ResumeWorld();
+    RaiseMusic();
+}
+
+void GameplaySceneManager::DisableScene() {
+    SceneManagerBase::DisableScene();
+    if (UserData().hasInit) NoneState();
+    AudioManager::Instance()->TweeningBGMusicVolumn(0, MUSIC_FADE_SECONDS);
+}
+
+void GameplaySceneManager::ResumeWorld() {
+    if (!UserData().hasInit) return;
+    AudioManager::Instance()->PlayMainMusicBG(TransformData().currentWorldID);
+    ResumeState();
+}
+
+bool GameplaySceneManager::IsInHouse() {
+    return TransformData().currentIndoorID != TransformDataRuntime::OUTDOORS;
+}
+
+bool GameplaySceneManager::HasInput() const {
+    return guiManager->homeScreen->HasInput();
+}
+
+void GameplaySceneManager::OnUpdate() {
+    if (!_hasInitScene) return;
+    CurrentState().OnUpdate();
+    if (state == GameState::BasicMovement || state == GameState::Surfing) {
+        UpdateTrackingPoint();
+        CountDownToPositionSave();
+    }
+    CountDownAdsButton();
+}
+
+void GameplaySceneManager::CountDownToPositionSave() {
+    _timeSavePosition = std::max(_timeSavePosition - Time::Delta(), 0.0f);
+    if (_timeSavePosition > 0 || NoBattle()) return;
+    _timeSavePosition = SAVE_POSITION_SECONDS;
+    SaveTFDataRuntime();
+}
+
+void GameplaySceneManager::CountDownAdsButton() {
+    timeShowBtnAds = std::max(timeShowBtnAds - Time::Delta(), 0.0f);
+    if (ShowBtnAds()) return DataEvents().showAdsBtnCallback.Raise();
+    DataEvents().updateAdsTimeRemain.Raise(static_cast<int>(timeShowBtnAds));
 }
 
 }  // namespace vx

@@ -1,34 +1,124 @@
 #pragma once
 
+#include <memory>
+
 #include "core/template/SceneManager.h"
 
 namespace vx {
 
+class BasicMovementState;
+class BattleState;
+class CameraController;
+class CharacterView;
+class ConnectingState;
+class FishingState;
 class GuiManager;
+class IState;
+class MonsterController;
+class NoneState;
 class PlayerController;
+class SurfingState;
 class WorldMapController;
 
 /// What the player is doing.
 enum class GameState { None, BasicMovement, Fishing, Battle, Connecting, Surfing };
 
-/// Brings the overworld up and owns the player's body and state.
+enum class BattleMode { Trainer, Monster, Unavoidable };
+
+/// Brings the overworld up and owns the player's state, body and follower.
+// TODO(battle): the references skillLightEffect and newBattle.
 class GameplaySceneManager : public SceneManager<GameplaySceneManager> {
 public:
-    Ref<GuiManager> guiManager;
+    static constexpr int NO_TARGET = -1;
+
+    Ref<CameraController> cameraController;
+    Ref<CharacterView> characterView;
+    /// Also the parent of the two bodies.
     Ref<WorldMapController> worldMapController;
-    /// Where LoadTargetCityMap goes.
-    int targetNextWorldIndex = 0;
+    Ref<GuiManager> guiManager;
+    /// What the overworld's cameras follow.
+    Ref<Object> trackingPoint;
+
+    /// Change it through ChangeState.
     GameState state = GameState::None;
-    /// Empty until a character has been spawned.
+    const std::unique_ptr<vx::NoneState> noneState;
+    const std::unique_ptr<BasicMovementState> basicMovementState;
+    const std::unique_ptr<FishingState> fishingState;
+    const std::unique_ptr<BattleState> battleState;
+    const std::unique_ptr<SurfingState> surfingState;
+    const std::unique_ptr<ConnectingState> connectingState;
+
+    /// Both are empty until a character has been spawned.
     Ref<PlayerController> player;
+    Ref<MonsterController> monster;
     /// False while the player is engaged with something.
     bool canBattle = false;
+    /// Multiplies the movement and turning of every character. The last writer wins.
+    float worldSpeed = 0;
+    /// Where the next journey goes.
+    int targetNextWorldIndex = NO_TARGET;
+    int targetRoomIndex = NO_TARGET;
+    int targetRoomLayer = 0;
+    /// The seconds until the upgrade screen may show its ad button again.
+    float timeShowBtnAds = 0;
 
-    /// Replaces the body with one in the worn skin.
-    void ChangeCharacter();
-    void LoadTargetCityMap();
+    GameplaySceneManager();
+    ~GameplaySceneManager() override;
 
     void Describe(Fields& f) override;
+
+    void StartScene() override;
+    void EnableScene() override;
+    void DisableScene() override;
+
+    /// Builds the maps that the saved position names.
+    AsyncHandle InitGame();
+    AsyncHandle InitQuestAsync();
+    AsyncHandle InitGUIAsync();
+
+    static bool IsInHouse();
+    /// Whether the joystick is tilted.
+    bool HasInput() const;
+    /// Whether no battle may start now.
+    bool NoBattle() const;
+    bool ShowBtnAds() const { return timeShowBtnAds == 0; }
+
+    IState& CurrentState() const;
+    /// Returns false, and restarts nothing, for the state that the player is in.
+    bool ChangeState(GameState next);
+    /// Back to walking, or to surfing when that is what was interrupted.
+    void ResumeState();
+    void NoneState() { ChangeState(GameState::None); }
+    void ReturnFromBattle();
+
+    /// Puts the player and the follower at the saved position, or where the map starts.
+    void SpawnCharacter();
+    void CompleteCreateCharacter();
+    /// Replaces the body with one in the worn skin.
+    void ChangeCharacter();
+    /// Replaces the follower. With `resetAll` the state begins anew.
+    void ChangeMonster(bool resetAll);
+    /// Copies the player's position into the saved record.
+    void SaveTFDataRuntime();
+    void UpdateTrackingPoint();
+
+    /// Each travels, behind a fade, to where the target fields say.
+    void LoadTargetCityMap();
+    void LoadTargetRoomMap();
+    void LoadTargetRoomLayer(bool isElevator);
+    void ReturnToMainWorld();
+
+private:
+    static constexpr float SAVE_POSITION_SECONDS = 3;
+
+    Routine IEInitAsync(AsyncHandle customOps) override;
+    void OnUpdate() override;
+    Routine ShowSavedMap();
+    void ResumeWorld();
+    void CountDownToPositionSave();
+    void CountDownAdsButton();
+
+    float _timeSavePosition = SAVE_POSITION_SECONDS;
 };
 
 }  // namespace vx

@@ -1,5 +1,5 @@
-#include "core/GameTest.h"
-#include "core/save/ExpiredManager.h"
+#include "core/save/SavedData.h"
+#include "ui/GameplayTest.h"
 #include "ui/host/GuiManager.h"
 #include "ui/rewards/CollectRewardPopup.h"
 #include "world/player/PlayerController.h"
@@ -8,7 +8,7 @@
 namespace vx {
 namespace {
 
-using ExpiredManagerTest = GameTest;
+using ExpiredManagerTest = GameplayTest;
 
 TEST_F(ExpiredManagerTest, PiecesRunOutTogetherButOnlyWhileThePlayerRoams) {
     UserDataRuntime& user = UserData();
@@ -17,14 +17,10 @@ TEST_F(ExpiredManagerTest, PiecesRunOutTogetherButOnlyWhileThePlayerRoams) {
         user.bag.AddEquipment(id, true, TimeSpan::FromSeconds(id == 0 ? 60 : 1));
         user.UpdateEquipmentSlot(id);
     }
-    auto& scene = Place<GameplaySceneManager>();
-    auto& popup = Place<CollectRewardPopup>();
-    popup.SetActive(false);
-    scene.guiManager = Place<GuiManager>();
-    scene.guiManager->expiredPopup = popup;
-    Place<ExpiredManager>();
+    GameplaySceneManager& scene = Scene();
+    const CollectRewardPopup& popup = *Gui().expiredPopup;
 
-    PlayerController* body = &Place<PlayerController>();
+    PlayerController* body = &Spawn("{}").Add<PlayerController>();
     const std::tuple<PlayerController*, GameState, bool> busy[] = {
         {nullptr, GameState::BasicMovement, true}, {body, GameState::Battle, true}, {body, GameState::Surfing, false}};
     for (const auto& moment : busy) {

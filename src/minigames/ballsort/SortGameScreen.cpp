@@ -1,0 +1,9 @@
+#include "minigames/ballsort/SortGameScreen.h"
+
+#include "engine/fields/Fields.h"
+
+namespace vx {
+
+VX_REGISTER(SortGameScreen);
+
+}  // namespace vx

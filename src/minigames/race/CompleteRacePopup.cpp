@@ -1,0 +1,9 @@
+#include "minigames/race/CompleteRacePopup.h"
+
+#include "engine/fields/Fields.h"
+
+namespace vx {
+
+VX_REGISTER(CompleteRacePopup);
+
+}  // namespace vx

@@ -1,0 +1,9 @@
+#include "progression/bag/BagScreen.h"
+
+#include "engine/fields/Fields.h"
+
+namespace vx {
+
+VX_REGISTER(BagScreen);
+
+}  // namespace vx

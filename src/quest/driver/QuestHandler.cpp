@@ -1,0 +1,35 @@
+#include "quest/driver/QuestHandler.h"
+
+#include "core/save/SavedData.h"
+#include "engine/Service.h"
+#include "world/scene/GameplaySceneManager.h"
+
+namespace vx::QuestHandler {
+namespace {
+
+struct Events {
+    Callbacks<> navigateChanged;
+    Callbacks<> notifyChanged;
+};
+
+}  // namespace
+
+Callbacks<>& OnChangedQuestStepNavigate() {
+    return Service<Events>().navigateChanged;
+}
+
+Callbacks<>& OnNotifyQuestChanged() {
+    return Service<Events>().notifyChanged;
+}
+
+AsyncHandle InitAsync() {
+    // TODO(quest): load the steps.
+    return {};
+}
+
+void StartQuests() {
+    // TODO(quest): start the steps. It is the first of them that leads a new player through character creation.
+    if (!UserData().hasInit) GameplaySceneManager::Instance()->CompleteCreateCharacter();
+}
+
+}  // namespace vx::QuestHandler

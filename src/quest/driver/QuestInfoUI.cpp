@@ -1,0 +1,9 @@
+#include "quest/driver/QuestInfoUI.h"
+
+#include "engine/fields/Fields.h"
+
+namespace vx {
+
+VX_REGISTER(QuestInfoUI);
+
+}  // namespace vx

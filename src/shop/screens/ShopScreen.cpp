@@ -1,0 +1,9 @@
+#include "shop/screens/ShopScreen.h"
+
+#include "engine/fields/Fields.h"
+
+namespace vx {
+
+VX_REGISTER(ShopScreen);
+
+}  // namespace vx

@@ -1,0 +1,113 @@
+#include "core/data/AddressableAssetManager.h"
+#include "core/services/AudioManager.h"
+#include "core/startup/SingletonSceneManager.h"
+#include "ui/BaseScreen.h"
+#include "ui/host/GuiManager.h"
+#include "ui/host/ScreenKind.h"
+#include "world/scene/GameplaySceneManager.h"
+
+namespace vx {
+
+constexpr float MUSIC_FADE_SECONDS = 1;
+constexpr std::array PRELOADED{GUIScreenType::HomeScreen, GUIScreenType::ShopScreenIAP, GUIScreenType::BattleScreen};
+
+AsyncHandle GuiManager::InitAsync() {
+    const AsyncHandle operation = MakeAsyncHandle();
+    StartTask(Preload(this, operation));
+    return operation;
+}
+
+Task<Template<BaseScreen>> GuiManager::TaskLoadScene(Template<BaseScreen> screenAsset) {
+    return AddressableAssetManager::LoadAssetAsync(std::move(screenAsset));
+}
+
+Routine GuiManager::Preload(Ref<GuiManager> self, AsyncHandle operation) {
+    for (const GUIScreenType type : PRELOADED) {
+        const ScreenKind& kind = *ScreenKind::Of(type);
+        const auto loaded = co_await TaskLoadScene(kind.Descriptor().screenAsset);
+        Log::Catch("screen preload", [&] {
+            if (loaded) self->Create(kind, loaded);
+        });
+    }
+    operation->Complete();
+}
+
+void GuiManager::Show(GUIScreenType val, Action onOpen) {
+    const ScreenKind* kind = ScreenKind::Of(val);
+    if (kind && kind->music) AudioManager::Instance()->TweeningBGMusicVolumn(*kind->music, MUSIC_FADE_SECONDS);
+    SetActiveScreen(val, std::move(onOpen));
+}
+
+void GuiManager::SetActiveScreen(GUIScreenType val, Action onActive) {
+    const AsyncHandle operation = MakeAsyncHandle();
+    // The task has no owner: a routine of the host's would die, and block touches for good, under a minigame's scene.
+    const auto change = [self = Ref(this), val, operation] {
+        StartTask(ActiveScreenAsync(self, val, operation));
+        return operation;
+    };
+    const auto finish = [operation, onActive] {
+        if (operation->Progress() == 1) Call(onActive);
+    };
+    SingletonSceneManager::Instance()->DoCustomAsyncOperationTopLoadBar(change, finish);
+}
+
+Routine GuiManager::ActiveScreenAsync(Ref<GuiManager> self, GUIScreenType val, AsyncHandle operation) {
+    try {
+        if (const ScreenKind* kind = ScreenKind::Of(val)) {
+            const auto loaded = co_await TaskLoadScene(kind->Descriptor().screenAsset);
+            if (loaded) self->Activate(*kind, loaded);
+            operation->SetProgress(loaded ? 1 : 0);
+        } else {
+            self->SetOffAllScreen();
+            operation->SetProgress(1);
+        }
+    } catch (const std::exception& error) {
+        Log::Error("screen change: {}", error.what());
+    }
+    operation->SetIsDone(true);
+}
+
+void GuiManager::Activate(const ScreenKind& kind, const Template<BaseScreen>& loaded) {
+    BaseScreen* screen = kind.slot.get(*this);
+    if (!screen || screen->GetObject().IsDoomed()) screen = &Create(kind, loaded);
+    SetOffAllScreen();
+    screen->SetActive(true);
+    SetActiveTopMenu(kind.Descriptor().isEnableTop);
+    SetActiveBottomMenu(kind.Descriptor().isEnableBottom);
+    SetTopMenu(kind.type);
+    SetBottomMenu(kind.type);
+}
+
+BaseScreen& GuiManager::Create(const ScreenKind& kind, const Template<BaseScreen>& loaded) {
+    std::unique_ptr<Object> copy = Clone(loaded.Prototype().GetObject());
+    BaseScreen& screen = kind.slot.fill(*this, *copy);
+    Object& holder =
+        kind.type == GUIScreenType::SortGameScreen ? GameplaySceneManager::Instance()->GetObject() : *screenHolder;
+
+    // While the component is off, its creation hook runs but its shown and hidden hooks do not.
+    screen.SetEnabled(false);
+    holder.Adopt(std::move(copy)).SetActive(true);
+    Log::Catch("screen set-up", [&] { screen.Init(kind.Descriptor()); });
+    screen.SetActive(false);
+    screen.SetEnabled(true);
+    return screen;
+}
+
+void GuiManager::SetOffAllScreen() {
+    for (const ScreenKind& kind : ScreenKind::All()) {
+        BaseScreen* screen = kind.slot.get(*this);
+        if (screen && kind.type != GUIScreenType::SortGameScreen) screen->SetActive(false);
+    }
+    SetActiveTopMenu(false);
+    SetActiveBottomMenu(false);
+}
+
+BaseScreen* GuiManager::ActiveScreen() const {
+    for (const ScreenKind& kind : ScreenKind::All()) {
+        BaseScreen* screen = kind.slot.get(*this);
+        if (screen && screen->IsActive()) return screen;
+    }
+    return nullptr;
+}
+
+}  // namespace vx

@@ -1,0 +1,9 @@
+#include "ui/markers/IconOnMap.h"
+
+#include "engine/fields/Fields.h"
+
+namespace vx {
+
+VX_REGISTER(IconOnMap);
+
+}  // namespace vx

@@ -1,0 +1,9 @@
+#include "world/cameras/CameraController.h"
+
+#include "engine/fields/Fields.h"
+
+namespace vx {
+
+VX_REGISTER(CameraController);
+
+}  // namespace vx

@@ -1,0 +1,9 @@
+#include "world/objects/FoodCollection.h"
+
+#include "engine/fields/Fields.h"
+
+namespace vx {
+
+VX_REGISTER(FoodCollection);
+
+}  // namespace vx

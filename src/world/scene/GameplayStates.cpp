@@ -1,0 +1,61 @@
+#include "battle/creature/MonsterController.h"
+#include "battle/state/BattleState.h"
+#include "core/save/SavedData.h"
+#include "minigames/fishing/FishingState.h"
+#include "ui/host/GuiManager.h"
+#include "world/scene/BasicMovementState.h"
+#include "world/scene/ConnectingState.h"
+#include "world/scene/GameplaySceneManager.h"
+#include "world/scene/NoneState.h"
+#include "world/scene/SurfingState.h"
+
+namespace vx {
+
+GameplaySceneManager::GameplaySceneManager()
+    : noneState(std::make_unique<vx::NoneState>()),
+      basicMovementState(std::make_unique<BasicMovementState>()),
+      fishingState(std::make_unique<FishingState>()),
+      battleState(std::make_unique<BattleState>()),
+      surfingState(std::make_unique<SurfingState>()),
+      connectingState(std::make_unique<ConnectingState>()) {}
+
+GameplaySceneManager::~GameplaySceneManager() = default;
+
+IState& GameplaySceneManager::CurrentState() const {
+    switch (state) {
+        case GameState::BasicMovement: return *basicMovementState;
+        case GameState::Fishing: return *fishingState;
+        case GameState::Battle: return *battleState;
+        case GameState::Connecting: return *connectingState;
+        case GameState::Surfing: return *surfingState;
+        default: return *noneState;
+    }
+}
+
+bool GameplaySceneManager::ChangeState(GameState next) {
+    if (next == state) return false;
+    CurrentState().OnEnd();
+    state = next;
+    if (next == GameState::BasicMovement) TransformData().isSurfing = false;
+    if (next == GameState::Surfing) TransformData().isSurfing = true;
+    CurrentState().OnBegin();
+    return true;
+}
+
+void GameplaySceneManager::ResumeState() {
+    const bool isSurfing = TransformData().isSurfing;
+    ChangeState(isSurfing ? GameState::Surfing : GameState::BasicMovement);
+    if (isSurfing && monster) monster->SetActive(false);
+}
+
+bool GameplaySceneManager::NoBattle() const {
+    return !canBattle || state == GameState::None || state == GameState::Battle || state == GameState::Connecting;
+}
+
+void GameplaySceneManager::ReturnFromBattle() {
+    guiManager->ShowHomeScreen();
+    // TODO(battle): the turn engine's DestroyObj, and stop its routines.
+    ResumeState();
+}
+
+}  // namespace vx

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "support/CanvasTest.h"
+#include "ui/host/GuiManager.h"
+#include "world/scene/GameplaySceneManager.h"
+
+namespace vx {
+
+/// The real gameplay scene of a first start, with the home screen up and nothing in transition.
+class GameplayTest : public CanvasTest {
+protected:
+    GameplayTest();
+
+    static GameplaySceneManager& Scene() { return *GameplaySceneManager::Instance(); }
+    static GuiManager& Gui() { return *GuiManager::Instance(); }
+    /// Taps a visible control and lets what it starts run for a second.
+    void Press(std::string_view control);
+};
+
+}  // namespace vx

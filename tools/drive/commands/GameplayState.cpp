@@ -1,0 +1,32 @@
+#include "base/Enum.h"
+#include "drive/Commands.h"
+#include "ui/BaseScreen.h"
+#include "ui/host/GuiManager.h"
+#include "world/scene/GameplaySceneManager.h"
+
+namespace vx::drive {
+namespace {
+
+/// The class of the full screen that is up, or nothing.
+std::string ScreenName() {
+    const Ref<GuiManager> gui = GuiManager::Instance();
+    const BaseScreen* screen = gui ? gui->ActiveScreen() : nullptr;
+    return screen && screen->IsActiveInHierarchy() ? TypeName(typeid(*screen)) : "";
+}
+
+std::string PlayerStateName() {
+    return GameplaySceneManager::CheckIfExist() ? std::string(EnumName(GameplaySceneManager::Instance()->state)) : "";
+}
+
+void DescribeGameplay(Json& state) {
+    state["screen"] = ScreenName();
+    state["playerState"] = PlayerStateName();
+    if (GameplaySceneManager::CheckIfExist()) state["worldSpeed"] = GameplaySceneManager::Instance()->worldSpeed;
+}
+
+const bool registered = AddState(DescribeGameplay) &&
+                        AddCondition("screen", [](const std::string& name) { return ScreenName() == name; }) &&
+                        AddCondition("state", [](const std::string& name) { return PlayerStateName() == name; });
+
+}  // namespace
+}  // namespace vx::drive
