@@ -12,11 +12,13 @@ bool BaseScreen::IsDestroyedWhenHidden() const {
 }
 
 void BaseScreen::OnEnable() {
-    if (IsDestroyedWhenHidden()) IngameTimeCounter::Instance()->RemoveEventCounterCallBack(this, &BaseScreen::CountDown);
+    if (IsDestroyedWhenHidden())
+        IngameTimeCounter::Instance()->RemoveEventCounterCallBack(this, &BaseScreen::CountDown);
 }
 
 void BaseScreen::OnDisable() {
-    // One that is still switched on goes with its whole scene: for good, or under a minigame from which it is to return.
+    // One that is still switched on goes with its whole scene: for good, or under a minigame from which it is to
+    // return.
     if (!IsDestroyedWhenHidden() || IsActive()) return;
     _timeDestroyCountdown = static_cast<float>(_screenAsset->destroyAfterTime);
     IngameTimeCounter::Instance()->AddEventCounterCallBack(this, &BaseScreen::CountDown);

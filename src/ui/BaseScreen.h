@@ -7,7 +7,8 @@
 
 namespace vx {
 
-/// The base of every full screen. The screen host creates it, calls Init once, and from then on only shows and hides it.
+/// The base of every full screen. The screen host creates it, calls Init once, and from then on only shows and hides
+/// it.
 class BaseScreen : public Component {
 public:
     /// Runs after the creation hook and before the first enable hook.

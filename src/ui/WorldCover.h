@@ -1,7 +1,5 @@
 #pragma once
 
-namespace vx {
-
 /// What things that cover the overworld do to it. Nothing is counted, so the last caller wins. In a scene without an
 /// overworld or without a camera these do nothing.
 namespace vx::WorldCover {
@@ -18,5 +16,3 @@ inline void SetCovered(bool isCovered) {
 }
 
 }  // namespace vx::WorldCover
-
-}  // namespace vx

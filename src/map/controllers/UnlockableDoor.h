@@ -8,9 +8,9 @@ namespace vx {
 class UnlockableDoor : public Component {
     // TODO(map): the lock.
 public:
-int id = 0;
+    int id = 0;
 
-void OnWin() {}
+    void OnWin() {}
 };
 
 }  // namespace vx

@@ -8,7 +8,7 @@ namespace vx {
 class UIElevatorContent : public Component {
     // TODO(map): the floors.
 public:
-void SetHide() { SetActive(false); }
+    void SetHide() { SetActive(false); }
 };
 
 }  // namespace vx

@@ -9,7 +9,7 @@ namespace vx {
 class NodeConnectScreen : public BaseScreen {
     // TODO(minigames): the puzzle.
 public:
-void SetActionOnWin(Action /*onWin*/, int /*doorID*/) {}
+    void SetActionOnWin(Action /*onWin*/, int /*doorID*/) {}
 };
 
 }  // namespace vx

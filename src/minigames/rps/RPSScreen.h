@@ -12,8 +12,8 @@ struct RPSAreaDataRuntime;
 class RPSScreen : public BaseScreen {
     // TODO(minigames): the betting.
 public:
-using BaseScreen::Init;
-void Init(const Asset<RPSDataSO>&, RPSAreaDataRuntime&) {}
+    using BaseScreen::Init;
+    void Init(const Asset<RPSDataSO>&, RPSAreaDataRuntime&) {}
 };
 
 }  // namespace vx

@@ -8,8 +8,8 @@ namespace vx {
 class UpgradeScreen : public BaseScreen {
     // TODO(progression): its panels and the tutorial.
 public:
-/// Points at the first creature when it can grow.
-void ShowTutEvol() {}
+    /// Points at the first creature when it can grow.
+    void ShowTutEvol() {}
 };
 
 }  // namespace vx

@@ -10,8 +10,8 @@ struct QuestDataRuntime;
 class QuestInfoUI : public Component {
     // TODO(quest): the banner.
 public:
-void Init() {}
-void SetQuestIndicator(const QuestDataRuntime&) {}
+    void Init() {}
+    void SetQuestIndicator(const QuestDataRuntime&) {}
 };
 
 }  // namespace vx

@@ -9,7 +9,7 @@ namespace vx {
 class UserOfferPopupGroup : public Component {
     // TODO(shop): the offers.
 public:
-void ShowOpenOffer(UserType) {}
+    void ShowOpenOffer(UserType) {}
 };
 
 }  // namespace vx

@@ -8,9 +8,9 @@ namespace vx {
 class ShopIAPScreen : public BaseScreen {
     // TODO(shop): its tabs, and the timed boxes behind these two.
 public:
-/// Whether a box can be opened for free.
-bool HasDot() { return false; }
-void RefreshChest() {}
+    /// Whether a box can be opened for free.
+    bool HasDot() { return false; }
+    void RefreshChest() {}
 };
 
 }  // namespace vx

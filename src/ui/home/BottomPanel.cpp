@@ -32,26 +32,26 @@ std::array<Callbacks<>*, 3> JourneyEvents() {
 VX_REGISTER(BottomPanel);
 
 void BottomPanel::Describe(Fields& f) {
-f.Require("btnShop", btnShop);
-f.Require("btnUpgrade", btnUpgrade);
-f.Require("btnHome", btnHome);
-f.Require("btnBag", btnBag);
-f.Require("btnGameMode", btnGameMode);
-f.Require("btnMap", btnMap);
-f.Require("btnJourney", btnJourney);
-f.Require("btnMonopoly", btnMonopoly);
-f.Require("notifyUpgrade", notifyUpgrade);
-f.Require("notifyJourney", notifyJourney);
-f.Require("notifyMap", notifyMap);
-f.Require("notifyShop", notifyShop);
-f.Operation("OnClick_HomeBtn", this, &BottomPanel::OnClick_HomeBtn);
-f.Operation("OnClick_ShopBtn", this, &BottomPanel::OnClick_ShopBtn);
-f.Operation("OnClick_BagBtn", this, &BottomPanel::OnClick_BagBtn);
-f.Operation("OnClick_UpgradeBtn", this, &BottomPanel::OnClick_UpgradeBtn);
-f.Operation("OnClick_GameModeBtn", this, &BottomPanel::OnClick_GameModeBtn);
-f.Operation("OnClick_MapBtn", this, &BottomPanel::OnClick_MapBtn);
-f.Operation("OnClick_JourneyBtn", this, &BottomPanel::OnClick_JourneyBtn);
-f.Operation("OnClick_MonopolyGameBtn", this, &BottomPanel::OnClick_MonopolyGameBtn);
+    f.Require("btnShop", btnShop);
+    f.Require("btnUpgrade", btnUpgrade);
+    f.Require("btnHome", btnHome);
+    f.Require("btnBag", btnBag);
+    f.Require("btnGameMode", btnGameMode);
+    f.Require("btnMap", btnMap);
+    f.Require("btnJourney", btnJourney);
+    f.Require("btnMonopoly", btnMonopoly);
+    f.Require("notifyUpgrade", notifyUpgrade);
+    f.Require("notifyJourney", notifyJourney);
+    f.Require("notifyMap", notifyMap);
+    f.Require("notifyShop", notifyShop);
+    f.Operation("OnClick_HomeBtn", this, &BottomPanel::OnClick_HomeBtn);
+    f.Operation("OnClick_ShopBtn", this, &BottomPanel::OnClick_ShopBtn);
+    f.Operation("OnClick_BagBtn", this, &BottomPanel::OnClick_BagBtn);
+    f.Operation("OnClick_UpgradeBtn", this, &BottomPanel::OnClick_UpgradeBtn);
+    f.Operation("OnClick_GameModeBtn", this, &BottomPanel::OnClick_GameModeBtn);
+    f.Operation("OnClick_MapBtn", this, &BottomPanel::OnClick_MapBtn);
+    f.Operation("OnClick_JourneyBtn", this, &BottomPanel::OnClick_JourneyBtn);
+    f.Operation("OnClick_MonopolyGameBtn", this, &BottomPanel::OnClick_MonopolyGameBtn);
 }
 
 void BottomPanel::OnEnable() {

@@ -88,8 +88,8 @@ bool HomeScreen::HasInput() const {
 }
 
 void HomeScreen::HideAllInteractBtn() {
-    for (const Ref<Button>& button : {fishingBtn, diggingBtn, moveToCityBtn, racingBtn, rpsBtn, monsterSortBtn, goInsideBtn,
-                                      goOutsideBtn, surfingBtn, breakingBtn, goToLayerBtn}) {
+    for (const Ref<Button>& button : {fishingBtn, diggingBtn, moveToCityBtn, racingBtn, rpsBtn, monsterSortBtn,
+                                      goInsideBtn, goOutsideBtn, surfingBtn, breakingBtn, goToLayerBtn}) {
         button->SetActive(false);
     }
     uiElevatorContent->SetHide();
@@ -97,7 +97,8 @@ void HomeScreen::HideAllInteractBtn() {
 
 void HomeScreen::SetIndicatorPosition(const Object* target) {
     indicator->SetActive(target != nullptr);
-    if (target) indicator->SetPosition(barkUI->canvas->ScreenToWorld(barkUI->m_Camera->WorldToScreen(target->Position())));
+    if (target)
+        indicator->SetPosition(barkUI->canvas->ScreenToWorld(barkUI->m_Camera->WorldToScreen(target->Position())));
 }
 
 ReceiveItem& HomeScreen::ActiveReceiver() {

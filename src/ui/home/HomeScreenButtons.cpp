@@ -41,33 +41,33 @@ void RunOrRefuse(bool isAllowed, const Action& action, const Asset<LocalizationD
 }  // namespace
 
 void HomeScreen::DescribeButtons(Fields& f) {
-f.Require("fishingBtn", fishingBtn);
-f.Require("diggingBtn", diggingBtn);
-f.Require("moveToCityBtn", moveToCityBtn);
-f.Require("racingBtn", racingBtn);
-f.Require("goInsideBtn", goInsideBtn);
-f.Require("goOutsideBtn", goOutsideBtn);
-f.Require("goToLayerBtn", goToLayerBtn);
-f.Require("rpsBtn", rpsBtn);
-f.Require("monsterSortBtn", monsterSortBtn);
-f.Require("surfingBtn", surfingBtn);
-f.Require("breakingBtn", breakingBtn);
-f.Require("connectBtn", connectBtn);
-f.Operation("OnClick_StartFishing", this, &HomeScreen::OnClick_StartFishing);
-f.Operation("OnClick_StartDigging", this, &HomeScreen::OnClick_StartDigging);
-f.Operation("OnClick_StartMonsterRacing", this, &HomeScreen::OnClick_StartMonsterRacing);
-f.Operation("OnClick_StartRPS", this, &HomeScreen::OnClick_StartRPS);
-f.Operation("OnClick_StartMonsterSorting", this, &HomeScreen::OnClick_StartMonsterSorting);
-f.Operation("OnClick_MonsterSort", this, &HomeScreen::OnClick_MonsterSort);
-f.Operation("OnClick_StartSurfing", this, &HomeScreen::OnClick_StartSurfing);
-f.Operation("OnClick_BreakingWall", this, &HomeScreen::OnClick_BreakingWall);
-f.Operation("OnClick_StartConnecting", this, &HomeScreen::OnClick_StartConnecting);
-f.Operation("OnClick_StartRunning", this, &HomeScreen::OnClick_StartRunning);
-f.Operation("OnClick_GoInside", this, &HomeScreen::OnClick_GoInside);
-f.Operation("OnClick_GoOutside", this, &HomeScreen::OnClick_GoOutside);
-f.Operation("OnClick_GoInsideLayer", this, &HomeScreen::OnClick_GoInsideLayer);
-f.Operation("OnClick_ChangeVehicle", this, &HomeScreen::OnClick_ChangeVehicle);
-f.Operation("OnClick_HideMovingTut", this, &HomeScreen::OnClick_HideMovingTut);
+    f.Require("fishingBtn", fishingBtn);
+    f.Require("diggingBtn", diggingBtn);
+    f.Require("moveToCityBtn", moveToCityBtn);
+    f.Require("racingBtn", racingBtn);
+    f.Require("goInsideBtn", goInsideBtn);
+    f.Require("goOutsideBtn", goOutsideBtn);
+    f.Require("goToLayerBtn", goToLayerBtn);
+    f.Require("rpsBtn", rpsBtn);
+    f.Require("monsterSortBtn", monsterSortBtn);
+    f.Require("surfingBtn", surfingBtn);
+    f.Require("breakingBtn", breakingBtn);
+    f.Require("connectBtn", connectBtn);
+    f.Operation("OnClick_StartFishing", this, &HomeScreen::OnClick_StartFishing);
+    f.Operation("OnClick_StartDigging", this, &HomeScreen::OnClick_StartDigging);
+    f.Operation("OnClick_StartMonsterRacing", this, &HomeScreen::OnClick_StartMonsterRacing);
+    f.Operation("OnClick_StartRPS", this, &HomeScreen::OnClick_StartRPS);
+    f.Operation("OnClick_StartMonsterSorting", this, &HomeScreen::OnClick_StartMonsterSorting);
+    f.Operation("OnClick_MonsterSort", this, &HomeScreen::OnClick_MonsterSort);
+    f.Operation("OnClick_StartSurfing", this, &HomeScreen::OnClick_StartSurfing);
+    f.Operation("OnClick_BreakingWall", this, &HomeScreen::OnClick_BreakingWall);
+    f.Operation("OnClick_StartConnecting", this, &HomeScreen::OnClick_StartConnecting);
+    f.Operation("OnClick_StartRunning", this, &HomeScreen::OnClick_StartRunning);
+    f.Operation("OnClick_GoInside", this, &HomeScreen::OnClick_GoInside);
+    f.Operation("OnClick_GoOutside", this, &HomeScreen::OnClick_GoOutside);
+    f.Operation("OnClick_GoInsideLayer", this, &HomeScreen::OnClick_GoInsideLayer);
+    f.Operation("OnClick_ChangeVehicle", this, &HomeScreen::OnClick_ChangeVehicle);
+    f.Operation("OnClick_HideMovingTut", this, &HomeScreen::OnClick_HideMovingTut);
 }
 
 void HomeScreen::OnClick_StartFishing() {

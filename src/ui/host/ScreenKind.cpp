@@ -33,9 +33,8 @@ T& Fill(Ref<T>& field, Object& root) {
 }
 
 template <auto FIELD>
-constexpr ScreenKind::Slot SLOT{
-    [](const GuiManager& host) -> BaseScreen* { return (host.*FIELD).Get(); },
-    [](GuiManager& host, Object& root) -> BaseScreen& { return Fill(host.*FIELD, root); }};
+constexpr ScreenKind::Slot SLOT{[](const GuiManager& host) -> BaseScreen* { return (host.*FIELD).Get(); },
+                                [](GuiManager& host, Object& root) -> BaseScreen& { return Fill(host.*FIELD, root); }};
 
 constexpr ScreenKind KINDS[]{
     {Type::HomeScreen, &GUIAssetSO::homeScreen, SLOT<&GuiManager::homeScreen>, FULL, Tab::HomeButton},

@@ -22,7 +22,8 @@ void CongratulationPanel::OnEnable() {
     drawImage->texture = AssetsSO::Instance()->viewAssetSO->characterViewRender;
     WorldCover::SetMarkersShown(false);
     tapBtn->SetActive(false);
-    Timer::Schedule(this, TAP_DELAY, [this] { tapBtn->SetActive(true); }, true);
+    Timer::Schedule(
+        this, TAP_DELAY, [this] { tapBtn->SetActive(true); }, true);
 }
 
 void CongratulationPanel::OnDisable() {

@@ -20,15 +20,15 @@ constexpr float LANDING_SECONDS = 0.85f;
 VX_REGISTER(GiftBoxPanel);
 
 void GiftBoxPanel::Describe(Fields& f) {
-f.Require("openText", openText);
-f.Require("adsOpenText", adsOpenText);
-f.Require("openBtn", openBtn);
-f.Require("backBtn", backBtn);
-f.Require("rewardTxt", rewardTxt);
-f.Require("startPos", startPos);
-f.Require("endPos", endPos);
-f.Require("openFx", openFx);
-f.Require("giftBoxItems", giftBoxItems);
+    f.Require("openText", openText);
+    f.Require("adsOpenText", adsOpenText);
+    f.Require("openBtn", openBtn);
+    f.Require("backBtn", backBtn);
+    f.Require("rewardTxt", rewardTxt);
+    f.Require("startPos", startPos);
+    f.Require("endPos", endPos);
+    f.Require("openFx", openFx);
+    f.Require("giftBoxItems", giftBoxItems);
     f.Operation("OnClick_Open", this, &GiftBoxPanel::OnClick_Open);
     f.Operation("OnClick_Back", this, &GiftBoxPanel::OnClick_Back);
 }
@@ -59,9 +59,9 @@ void GiftBoxPanel::Open() {
     openBtn->SetActive(false);
     backBtn->SetActive(false);
     _giftBoxController->OpenBox(_count, Guard([this](const std::vector<GiftBoxController::Item>& rewards) {
-        openFx->Play();
-        StartRoutine(IEReveal(rewards));
-    }));
+                                    openFx->Play();
+                                    StartRoutine(IEReveal(rewards));
+                                }));
 }
 
 Routine GiftBoxPanel::IEReveal(std::vector<GiftBoxController::Item> rewards) {

@@ -3,8 +3,6 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 
-namespace vx {
-
 /// How icons fly across a canvas. Points are world positions; distances are reference pixels.
 namespace vx::IconFlight {
 
@@ -18,5 +16,3 @@ void Collect(Object& icon, const Vec3& from, const Vec3& to, float seconds);
 inline constexpr float INTERVAL = 0.1f;
 
 }  // namespace vx::IconFlight
-
-}  // namespace vx

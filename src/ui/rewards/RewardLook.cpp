@@ -20,7 +20,8 @@ RewardLook RewardLook::OfEquipment(int id) {
 RewardLook RewardLook::OfMonster(int id, int level) {
     const Ref<DataConfigManager> tables = DataConfigManager::Instance();
     const int stage = tables->GetEvolutionLevel(id, level);
-    return {AssetsSO::Instance()->GetMonsterAsset(id).icons.at(stage), tables->GetMonsterDataConfig(id).names.at(stage)};
+    return {AssetsSO::Instance()->GetMonsterAsset(id).icons.at(stage),
+            tables->GetMonsterDataConfig(id).names.at(stage)};
 }
 
 void RewardLook::ShowIcon(Image& image, float size) const {

@@ -8,8 +8,8 @@ namespace vx {
 class CameraController : public Component {
     // TODO(world): the two virtual cameras.
 public:
-void SetBasicCamera(float /*blendTime*/) {}
-void SetInHouseCamera(float /*blendTime*/) {}
+    void SetBasicCamera(float /*blendTime*/) {}
+    void SetInHouseCamera(float /*blendTime*/) {}
 };
 
 }  // namespace vx

@@ -12,7 +12,7 @@
 #include "ui/host/GuiManager.h"
 #include "world/cameras/CameraController.h"
 #include "world/creation/CharacterView.h"
-#include "world/player/PlayerController.h"
+#include "world/scene/IState.h"
 
 namespace vx {
 
