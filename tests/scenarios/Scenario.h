@@ -20,6 +20,7 @@ private:
     void PlayLine(const std::string& line);
     void Command(const std::string& line, bool shouldSucceed);
     void Check(const std::string& expectation);
+    void ExpectNothingClipped();
     bool IsShown(const std::string& kind, const std::string& wanted);
     /// Starts the game when it is not running.
     Json Ask(const std::string& line);

@@ -13,7 +13,7 @@ namespace vx {
 
 constexpr float DIM_ALPHA = 0.5f;
 constexpr float DIM_SECONDS = 0.3f;
-constexpr float FOCUS_PADDING = 24;
+constexpr float FOCUS_PADDING = 20;
 /// Beyond these shares of the screen, from its left and its bottom, the hand would reach out of it and is mirrored.
 constexpr float MIRROR_RIGHT_OF = 0.7f;
 constexpr float MIRROR_BELOW = 0.18f;
@@ -22,6 +22,7 @@ VX_REGISTER(TutBase);
 
 void TutBase::Describe(Fields& f) {
     f.Require("bg", bg);
+    f.Require("spot", spot);
     f.Require("hand", hand);
     f.Require("focus", focus);
     f.Operation("OnClick_ButtonForcus", this, &TutBase::OnClick_ButtonForcus);
@@ -69,13 +70,14 @@ void TutBase::FollowTarget() {
     const Rect rect = targetButton->LocalRect();
     const Rect seen{onScreen(rect.min), onScreen(rect.max)};
     const Canvas& canvas = *Canvas::RootOf(GetObject());
-    const Vec3 center = canvas.ScreenToWorld(seen.Center());
 
-    focus->SetSize(seen.Size() / canvas.ScaleFactor() + FOCUS_PADDING);
-    focus->GetObject().SetPosition(center);
+    const Vec2 padding(FOCUS_PADDING * canvas.ScaleFactor());
+    const Rect frame = Rect{seen.min - padding, seen.max + padding}.Within({Vec2(0), Screen::Size()});
+    spot->SetSize(frame.Size() / canvas.ScaleFactor());
+    spot->GetObject().SetPosition(canvas.ScreenToWorld(frame.Center()));
     const Vec2 share = seen.Center() / Vec2(Screen::Size());
     hand->GetObject().SetLocalScale({share.x > MIRROR_RIGHT_OF ? -1 : 1, share.y < MIRROR_BELOW ? -1 : 1, 1});
-    hand->GetObject().SetPosition(center);
+    hand->GetObject().SetPosition(canvas.ScreenToWorld(seen.Center()));
 }
 
 }  // namespace vx

@@ -14,6 +14,8 @@ class RectTransform;
 class TutBase : public Component {
 public:
     Ref<Image> bg;
+    /// Is laid over the target, and carries the frame and the hole in the backdrop.
+    Ref<RectTransform> spot;
     Ref<RectTransform> hand;
     Ref<RectTransform> focus;
     Ref<Button> targetButton;

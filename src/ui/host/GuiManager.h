@@ -139,7 +139,9 @@ private:
     /// The operation ends without progress when the change fails.
     static Routine ActiveScreenAsync(Ref<GuiManager> self, GUIScreenType val, AsyncHandle operation);
     void Activate(const ScreenKind& kind, const Template<BaseScreen>& loaded);
-    BaseScreen& Create(const ScreenKind& kind, const Template<BaseScreen>& loaded);
+    std::unique_ptr<Object> Copy(const ScreenKind& kind, const Template<BaseScreen>& loaded);
+    /// Runs the creation hook and Init. The component is left disabled, so that its shown hook waits for Activate.
+    BaseScreen& Install(const ScreenKind& kind, std::unique_ptr<Object> copy);
 
     bool _isTopMenuActive = false;
     bool _isBottomMenuActive = false;

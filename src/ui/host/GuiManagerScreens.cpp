@@ -26,7 +26,7 @@ Routine GuiManager::Preload(Ref<GuiManager> self, AsyncHandle operation) {
         const ScreenKind& kind = *ScreenKind::Of(type);
         const auto loaded = co_await TaskLoadScene(kind.Descriptor().screenAsset);
         Log::Catch("screen preload", [&] {
-            if (loaded) self->Create(kind, loaded);
+            if (loaded) self->Install(kind, self->Copy(kind, loaded)).SetActive(false);
         });
     }
     operation->Complete();
@@ -68,28 +68,33 @@ Routine GuiManager::ActiveScreenAsync(Ref<GuiManager> self, GUIScreenType val, A
 }
 
 void GuiManager::Activate(const ScreenKind& kind, const Template<BaseScreen>& loaded) {
-    BaseScreen* screen = kind.slot.get(*this);
-    if (!screen || screen->GetObject().IsDoomed()) screen = &Create(kind, loaded);
+    const BaseScreen* existing = kind.slot.get(*this);
+    // The copy is made first, so that a faulty template leaves the old screen up.
+    std::unique_ptr<Object> copy = existing && !existing->GetObject().IsDoomed() ? nullptr : Copy(kind, loaded);
     SetOffAllScreen();
-    screen->SetActive(true);
+    if (copy) Install(kind, std::move(copy));
+    kind.slot.get(*this)->SetActive(true);
+    kind.slot.get(*this)->SetEnabled(true);
     SetActiveTopMenu(kind.Descriptor().isEnableTop);
     SetActiveBottomMenu(kind.Descriptor().isEnableBottom);
     SetTopMenu(kind.type);
     SetBottomMenu(kind.type);
 }
 
-BaseScreen& GuiManager::Create(const ScreenKind& kind, const Template<BaseScreen>& loaded) {
+std::unique_ptr<Object> GuiManager::Copy(const ScreenKind& kind, const Template<BaseScreen>& loaded) {
     std::unique_ptr<Object> copy = Clone(loaded.Prototype().GetObject());
-    BaseScreen& screen = kind.slot.fill(*this, *copy);
+    kind.slot.fill(*this, *copy);
+    return copy;
+}
+
+BaseScreen& GuiManager::Install(const ScreenKind& kind, std::unique_ptr<Object> copy) {
+    BaseScreen& screen = *kind.slot.get(*this);
     Object& holder =
         kind.type == GUIScreenType::SortGameScreen ? GameplaySceneManager::Instance()->GetObject() : *screenHolder;
 
-    // While the component is off, its creation hook runs but its shown and hidden hooks do not.
     screen.SetEnabled(false);
     holder.Adopt(std::move(copy)).SetActive(true);
     Log::Catch("screen set-up", [&] { screen.Init(kind.Descriptor()); });
-    screen.SetActive(false);
-    screen.SetEnabled(true);
     return screen;
 }
 

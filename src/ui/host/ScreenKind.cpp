@@ -27,14 +27,13 @@ constexpr float FULL = 1;
 constexpr float DUCKED = 0.35f;
 
 template <class T>
-T& Fill(Ref<T>& field, Object& root) {
+void Fill(Ref<T>& field, Object& root) {
     field = root.Require<T>();
-    return *field;
 }
 
 template <auto FIELD>
 constexpr ScreenKind::Slot SLOT{[](const GuiManager& host) -> BaseScreen* { return (host.*FIELD).Get(); },
-                                [](GuiManager& host, Object& root) -> BaseScreen& { return Fill(host.*FIELD, root); }};
+                                [](GuiManager& host, Object& root) { Fill(host.*FIELD, root); }};
 
 constexpr ScreenKind KINDS[]{
     {Type::HomeScreen, &GUIAssetSO::homeScreen, SLOT<&GuiManager::homeScreen>, FULL, Tab::HomeButton},

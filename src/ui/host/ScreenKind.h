@@ -17,7 +17,7 @@ struct ScreenKind {
     struct Slot {
         BaseScreen* (*get)(const GuiManager& host);
         /// Throws when the object lacks the class of this kind.
-        BaseScreen& (*fill)(GuiManager& host, Object& root);
+        void (*fill)(GuiManager& host, Object& root);
     };
 
     GUIScreenType type;

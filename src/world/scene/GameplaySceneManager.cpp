@@ -57,7 +57,8 @@ AsyncHandle GameplaySceneManager::InitGUIAsync() {
 }
 
 AsyncHandle GameplaySceneManager::InitGame() {
-    // TODO(map): the world map controller's InitSync with the saved world, room and floor.
+    // TODO(map): the world map controller's InitSync with the saved world, room and floor. Its current world, room and
+    // floor are to be offered here as CacheIndoorWorldIndex, CacheIndoorIndoorIndex and CacheIndoorIndoorLayer.
     return {};
 }
 

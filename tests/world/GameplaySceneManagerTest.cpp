@@ -1,0 +1,42 @@
+#include "battle/creature/MonsterController.h"
+#include "core/save/SavedData.h"
+#include "ui/GameplayTest.h"
+#include "world/player/PlayerController.h"
+
+namespace vx {
+
+using GameplaySceneManagerTest = GameplayTest;
+
+TEST_F(GameplaySceneManagerTest, SurfingIsResumedAfterAnInterruption) {
+    EXPECT_FALSE(Scene().ChangeState(GameState::BasicMovement));
+    EXPECT_TRUE(Scene().ChangeState(GameState::Surfing));
+    EXPECT_FALSE(Scene().NoBattle());
+    Scene().NoneState();
+    EXPECT_TRUE(Scene().NoBattle());
+    Scene().ResumeState();
+    EXPECT_EQ(Scene().state, GameState::Surfing);
+    Scene().ChangeState(GameState::BasicMovement);
+    EXPECT_FALSE(TransformData().isSurfing);
+}
+
+TEST_F(GameplaySceneManagerTest, ThePositionIsCopiedOnlyWhileBattlesAreAllowed) {
+    Scene().player = Spawn(R"({"position": [3, 0, 4]})").Add<PlayerController>();
+    Scene().canBattle = false;
+    RunFor(4);
+    EXPECT_TRUE(TransformData().IsDefaultPosition());
+    Scene().canBattle = true;
+    Step();
+    EXPECT_THAT(TransformData().worldPos, IsNear(Vec3(3, 0, 4)));
+}
+
+TEST_F(GameplaySceneManagerTest, TheAdButtonCountsDownInWholeSeconds) {
+    std::vector<int> told;
+    DataEvents().updateAdsTimeRemain.Add(&Scene(), [&](int seconds) { told.push_back(seconds); });
+    DataEvents().showAdsBtnCallback.Add(&Scene(), [&] { told.push_back(-1); });
+    Scene().timeShowBtnAds = 1.9f;
+    RunFor(2);
+    told.erase(std::unique(told.begin(), told.end()), told.end());
+    EXPECT_THAT(told, testing::ElementsAre(1, 0, -1));
+}
+
+}  // namespace vx
