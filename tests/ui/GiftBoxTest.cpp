@@ -30,9 +30,11 @@ TEST_F(GiftBoxTest, EachRewardIsGrantedAsItAppearsAndLeavingEndsTheBattle) {
     Scene().state = GameState::None;
     Gui().ShowOpenBoxScreen(1, false, true, 10);
     Gui().ShowOpenBoxScreen(2, false, false, 1);
-    Box().items = {{.id = -3, .Amount = 4, .Max = 9}, {.id = -1, .Amount = 7, .Max = 19}, {.id = 70, .Amount = 2, .Max = 29}, {.id = -2, .Amount = 10, .StartRate = 101}};
-    platform->settings.SetString(
-"data_pack_1", R"({"GoldCounter": 9, "DiamondCounter": 18, "BallCounter": 27})");
+    Box().items = {{.id = -3, .Amount = 4, .Max = 9},
+                   {.id = -1, .Amount = 7, .Max = 19},
+                   {.id = 70, .Amount = 2, .Max = 29},
+                   {.id = -2, .Amount = 10, .StartRate = 101}};
+    platform->settings.SetString("data_pack_1", R"({"GoldCounter": 9, "DiamondCounter": 18, "BallCounter": 27})");
     Step();
     Press("Open");
     RunFor(0.58);

@@ -41,7 +41,8 @@ TEST_F(HudTest, ACountStartsWhereTheLastOneEnded) {
 TEST_F(HudTest, TheArrowFollowsTheFirstLiveMarkerUnlessTheWorldIsCovered) {
     const Object& arrow = *Gui().homeScreen->indicator;
     const auto isOver = [&](const Object& goal) {
-        return arrow.IsActive() && glm::distance(Vec2(arrow.Position()), Vec2(Camera::Main()->WorldToScreen(goal.Position()))) < 1;
+        return arrow.IsActive() &&
+               glm::distance(Vec2(arrow.Position()), Vec2(Camera::Main()->WorldToScreen(goal.Position()))) < 1;
     };
     Object& first = Spawn(R"({"position": [1, 0, 0], "OffscreenMarker": {}})");
     Object& second = Spawn(R"({"position": [-30, 0, 2], "OffscreenMarker": {}})");
@@ -68,7 +69,10 @@ TEST_F(HudTest, TheJoystickGivesInputOnlyWhileTheScreenIsUp) {
 }
 
 TEST_F(HudTest, ATouchFieldMeasuresEachFramesDrag) {
-    Object& pad = Spawn(R"({"Canvas": {"sortOrder": 99}, "children": [{"FixedTouchField": {}, "RunningInput": {"fixedTouchField": "."}}]})").Child(0);
+    Object& pad =
+        Spawn(
+            R"({"Canvas": {"sortOrder": 99}, "children": [{"FixedTouchField": {}, "RunningInput": {"fixedTouchField": "."}}]})")
+            .Child(0);
     const auto& field = pad.Require<FixedTouchField>();
     auto& steering = pad.Require<RunningInput>();
     Pull({100, 400}, {300, 400}, 2);

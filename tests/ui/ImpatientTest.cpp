@@ -11,9 +11,11 @@ using ImpatientTest = GameplayTest;
 
 TEST_F(ImpatientTest, TapsDuringTransitionsNeverBlockTouchesOrFreezeTheWorld) {
     OtherDataRuntime& flags = OtherData();
-    for (auto* flag : {&flags.showBagBtn, &flags.showUpgradeBtn, &flags.showShopIAPBtn, &flags.showMapBtn}) *flag = true;
+    for (auto* flag : {&flags.showBagBtn, &flags.showUpgradeBtn, &flags.showShopIAPBtn, &flags.showMapBtn})
+        *flag = true;
     Gui().ShowHomeScreen();
-    const std::vector<std::string> names{"Shop", "Bag", "Home", "Upgrade", "Minigames", "Map", "Journey", "Dice", "Settings", "Close", "Back"};
+    const std::vector<std::string> names{"Shop",    "Bag",  "Home",     "Upgrade", "Minigames", "Map",
+                                         "Journey", "Dice", "Settings", "Close",   "Back"};
     Random whim(7);
     for (int round = 0; round < 8; ++round) {
         for (int tap = 0; tap < 150; ++tap) {

@@ -43,7 +43,8 @@ TEST_F(PopupsTest, OnlyAGoodRatingOpensTheStore) {
         Press("Rate");
         EXPECT_TRUE(UserOfferData().HasRateGame);
         EXPECT_EQ(std::exchange(platform->GetDevice().openedUrls, {}),
-                  std::vector<std::string>(opensStore, "store:org.vornix.game")) << star;
+                  std::vector<std::string>(opensStore, "store:org.vornix.game"))
+            << star;
     }
 }
 
@@ -55,7 +56,8 @@ TEST_F(PopupsTest, RewardsShownWhileTheLastFadeOutStayUpWithAsManyRowsAsNeeded) 
 
     int continued = 0;
     popup.callback = [&] { ++continued; };
-    popup.Show(std::vector<CollectRewardPopup::Item>(14, {.data0 = 140, .data1 = 2, .bagAssetType = BagAssetType::Egg}));
+    popup.Show(
+        std::vector<CollectRewardPopup::Item>(14, {.data0 = 140, .data1 = 2, .bagAssetType = BagAssetType::Egg}));
     RunFor(1);
     ASSERT_EQ(popup.items.size(), 14u);
     for (const auto& row : popup.items) EXPECT_EQ(row->amountText->Text(), "2");
