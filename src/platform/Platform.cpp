@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "base/Error.h"
+#include "platform/local/LocalServices.h"
 
 namespace vx {
 namespace {
@@ -23,9 +24,14 @@ Platform& Platform::Get() {
     return *current;
 }
 
+Services& Services::Get() {
+    return *Platform::Get().services;
+}
+
 Platform::Platform(const Path& folder, Configuration values)
     : dataFolder(WritableFolder(folder)), configuration(std::move(values)), settings(folder / "settings.json") {
     Expect(current == nullptr, "a platform already exists");
+    services = MakeLocalServices(*this);
     current = this;
 }
 
@@ -35,6 +41,7 @@ Platform::~Platform() {
 
 void Platform::Update(double realSeconds) {
     http.Update();
+    services->Update(realSeconds);
     dispatcher.Drain();
     settings.Update(realSeconds);
 }

@@ -6,6 +6,7 @@
 #include "platform/Dispatcher.h"
 #include "platform/Http.h"
 #include "platform/SettingsStore.h"
+#include "platform/services/Services.h"
 
 namespace vx {
 
@@ -33,6 +34,8 @@ public:
     SettingsStore settings;
     Dispatcher dispatcher;
     Http http;
+    /// The local ones, unless a platform puts others in their place before the engine is made.
+    std::unique_ptr<Services> services;
 
 protected:
     /// Throws when the folder cannot be made or written to.

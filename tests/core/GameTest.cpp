@@ -1,10 +1,13 @@
 #include "core/GameTest.h"
 
 #include "core/data/DataConfigManager.h"
+#include "platform/local/LocalServices.h"
 
 namespace vx {
 
 void GameTest::KillGame() {
+    engine.reset();
+    platform->services = MakeLocalServices(*platform);
     StartEngine();
 }
 

@@ -12,7 +12,8 @@ class EventLog {
 public:
     static constexpr std::uintmax_t SIZE_LIMIT = std::uintmax_t{4} << 20;
 
-    explicit EventLog(Path file, std::uintmax_t sizeLimit = SIZE_LIMIT) : _file(std::move(file)), _sizeLimit(sizeLimit) {}
+    explicit EventLog(Path file, std::uintmax_t sizeLimit = SIZE_LIMIT)
+        : _file(std::move(file)), _sizeLimit(sizeLimit) {}
 
     /// The line is in the file when this returns. One that cannot be written is lost, with a warning.
     void Append(std::string_view service, std::string_view name, Json::Members params = {});

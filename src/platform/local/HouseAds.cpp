@@ -7,7 +7,8 @@ using Kind = AdEvent::Kind;
 void HouseAds::Load(std::function<void(AdError)> done) {
     _context.RefuseIfTold(_service);
     const auto outcome = _context.outcomes.Take(_service, {Outcome::NoFill, Outcome::Never});
-    if (outcome == Outcome::Never) return _context.Later([done] { done(AdError::Timeout); }, LocalContext::TIMEOUT_SECONDS);
+    if (outcome == Outcome::Never)
+        return _context.Later([done] { done(AdError::Timeout); }, LocalContext::TIMEOUT_SECONDS);
     _context.Later([=] { done(outcome ? AdError::NoFill : AdError::None); });
 }
 
@@ -16,7 +17,8 @@ void HouseAds::Show(bool isRewarded, Report report) {
     const auto outcome =
         _context.outcomes.Take(_service, {Outcome::Succeed, Outcome::CloseEarly, Outcome::Fail, Outcome::Never});
     if (outcome == Outcome::Never) {
-        return _context.Later([report] { report(Kind::FailedToDisplay, AdError::Timeout); }, LocalContext::TIMEOUT_SECONDS);
+        return _context.Later([report] { report(Kind::FailedToDisplay, AdError::Timeout); },
+                              LocalContext::TIMEOUT_SECONDS);
     }
     _context.Later([=, this] { Play(isRewarded, outcome, report); });
 }

@@ -35,7 +35,8 @@ bool LocalAdMediation::IsReady(const AdUnit& unit) const {
 
 void LocalAdMediation::Show(const AdUnit& unit) {
     Expect(IsReady(unit), "no ad is loaded");
-    _ads.Show(unit.format != AdFormat::Interstitial, [this, unit](Kind kind, AdError error) { Report(unit, kind, error); });
+    _ads.Show(unit.format != AdFormat::Interstitial,
+              [this, unit](Kind kind, AdError error) { Report(unit, kind, error); });
     _slots[unit.format].state = State::Empty;
 }
 

@@ -3,9 +3,11 @@
 namespace vx {
 
 void LocalAnalytics::CheckDependencies(std::function<void(DependencyStatus)> done) {
-    const auto outcome = _context.outcomes.Take(ServiceName::Analytics, {Outcome::Succeed, Outcome::Fail, Outcome::Never});
+    const auto outcome =
+        _context.outcomes.Take(ServiceName::Analytics, {Outcome::Succeed, Outcome::Fail, Outcome::Never});
     if (outcome == Outcome::Never) return;
-    _context.Later([=] { done(outcome == Outcome::Fail ? DependencyStatus::UnavailableOther : DependencyStatus::Available); });
+    _context.Later(
+        [=] { done(outcome == Outcome::Fail ? DependencyStatus::UnavailableOther : DependencyStatus::Available); });
 }
 
 void LocalAnalytics::LogEvent(std::string_view name, EventParameters parameters) {

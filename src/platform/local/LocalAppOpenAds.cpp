@@ -19,12 +19,11 @@ void LocalAppOpenAds::Show(AppOpenAd ad, Listener listener) {
     _ads.Show(false, [listener](AdEvent::Kind kind, AdError error) {
         using enum AppOpenEvent::Kind;
         switch (kind) {
-            case AdEvent::Kind::Displayed:
-                listener({.kind = Opened});
-                return listener({.kind = Impression});
+            case AdEvent::Kind::Displayed: listener({.kind = Opened}); return listener({.kind = Impression});
             case AdEvent::Kind::RevenuePaid: return listener({.kind = Paid, .currency = "USD"});
             case AdEvent::Kind::Hidden: return listener({.kind = Closed});
-            case AdEvent::Kind::FailedToDisplay: return listener({.kind = FailedToShow, .message = std::string(EnumName(error))});
+            case AdEvent::Kind::FailedToDisplay:
+                return listener({.kind = FailedToShow, .message = std::string(EnumName(error))});
             default: return;
         }
     });

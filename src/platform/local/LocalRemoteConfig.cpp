@@ -28,7 +28,8 @@ void LocalRemoteConfig::FetchAndActivate(std::function<void(FetchCompletion)> do
     if (url.empty()) {
         return _context.Later([=, this] { done(Activate([] { return ReadFile(InstallFolder() / SHIPPED_FILE); })); });
     }
-    _context.platform.http.Get({.url = url}, _context.Guard([=, this](const HttpResponse& response) { done(Receive(response)); }));
+    _context.platform.http.Get({.url = url},
+                               _context.Guard([=, this](const HttpResponse& response) { done(Receive(response)); }));
 }
 
 bool LocalRemoteConfig::Flag(std::string_view key) const {

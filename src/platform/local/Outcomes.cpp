@@ -10,7 +10,8 @@ namespace vx {
 namespace {
 
 constexpr std::array<std::string_view, 5> SERVICE_WORDS = {"store", "ads", "app-open", "analytics", "config"};
-constexpr std::array<std::string_view, 7> OUTCOME_WORDS = {"succeed", "cancel", "no fill", "fail", "close early", "never", "refuse"};
+constexpr std::array<std::string_view, 7> OUTCOME_WORDS = {"succeed",     "cancel", "no fill", "fail",
+                                                           "close early", "never",  "refuse"};
 
 template <class E>
 E FromWord(std::string_view word, std::span<const std::string_view> words) {

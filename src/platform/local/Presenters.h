@@ -14,7 +14,8 @@ struct StoreProduct;
 class StorePresenter {
 public:
     /// Asks the player, and answers exactly once.
-    virtual void Ask(const StoreProduct& product, const std::string& price, std::function<void(bool confirmed)> answer) = 0;
+    virtual void Ask(const StoreProduct& product, const std::string& price,
+                     std::function<void(bool confirmed)> answer) = 0;
     virtual void ShowDebugLine(const std::string& line) = 0;
 
 protected:

@@ -47,7 +47,8 @@ void AdsController::OnCreatedSingleton() {
     _maxInstances = GetObject().Require<MaxInstances>();
     _maxInstances->maxCallback = this;
     int tier = 0;
-    for (std::string& id : android_OpenAdIDs) id = Platform::Get().configuration.Text(fmt::format("appOpenUnit{}", ++tier), id);
+    for (std::string& id : android_OpenAdIDs)
+        id = Platform::Get().configuration.Text(fmt::format("appOpenUnit{}", ++tier), id);
 }
 
 void AdsController::OnUpdate() {

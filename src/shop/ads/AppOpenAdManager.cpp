@@ -10,7 +10,9 @@ namespace vx {
 constexpr double FRESH_HOURS = 4;
 
 void AppOpenAdManager::LoadAd() {
-    if (AdsController::Instance()->dontShowForTest || !FirebaseManager::Instance()->showOpenAds || AdsController::AreAdsRemoved()) return;
+    if (AdsController::Instance()->dontShowForTest || !FirebaseManager::Instance()->showOpenAds ||
+        AdsController::AreAdsRemoved())
+        return;
     LoadTier();
 }
 
@@ -62,9 +64,7 @@ void AppOpenAdManager::ShowAdIfAvailable() {
 void AppOpenAdManager::OnEvent(const AppOpenEvent& event) {
     using enum AppOpenEvent::Kind;
     switch (event.kind) {
-        case Opened:
-            Log::Info("Displayed app open ad");
-            return LogEvent("AdsAOA_Displayed");
+        case Opened: Log::Info("Displayed app open ad"); return LogEvent("AdsAOA_Displayed");
         case Closed:
             Log::Info("Closed app open ad");
             Replace();

@@ -33,7 +33,9 @@ AdMediation& MaxInstances::Mediation() {
 }
 
 void MaxInstances::OnCreate() {
-    const auto configure = [](std::string& id, std::string_view key) { id = Platform::Get().configuration.Text(key, id); };
+    const auto configure = [](std::string& id, std::string_view key) {
+        id = Platform::Get().configuration.Text(key, id);
+    };
     configure(android_BannerAdUnitId, "bannerUnit");
     configure(android_InterstitialAdUnitId, "interstitialUnit");
     configure(android_RewardedAdUnitId, "rewardedUnit");
@@ -82,7 +84,11 @@ void MaxInstances::TrackRevenue(const AdInfo& ad) {
                                         {Analytics::CURRENCY, "USD"},
                                         {Analytics::AD_SOURCE, ad.networkName}});
     AdRevenue report{ad.networkName, platform, ad.revenue, "USD"};
-    report.details = {{"ad_platform", platform}, {"ad_source", ad.networkName}, {"ad_unit_name", ad.unit.id}, {"ad_format", format}, {"currency", "USD"}};
+    report.details = {{"ad_platform", platform},
+                      {"ad_source", ad.networkName},
+                      {"ad_unit_name", ad.unit.id},
+                      {"ad_format", format},
+                      {"currency", "USD"}};
     Services::Get().GetAttribution().ReportAdRevenue(report);
 }
 

@@ -53,7 +53,9 @@ private:
     AdUnit Interstitial() const { return {AdFormat::Interstitial, android_InterstitialAdUnitId}; }
     AdUnit Rewarded() const { return {AdFormat::Rewarded, android_RewardedAdUnitId}; }
     AdUnit MRec() const { return {AdFormat::MRec, android_MRecAdUnitId}; }
-    AdUnit RewardedInterstitial() const { return {AdFormat::RewardedInterstitial, android_RewardedInterstitialAdUnitId}; }
+    AdUnit RewardedInterstitial() const {
+        return {AdFormat::RewardedInterstitial, android_RewardedInterstitialAdUnitId};
+    }
 
     void OnCreate() override;
     void OnServiceStarted();

@@ -1,5 +1,5 @@
-#include "core/services/DeviceChecking.h"
 #include "base/Enum.h"
+#include "core/services/DeviceChecking.h"
 #include "core/template/Timer.h"
 #include "platform/Platform.h"
 #include "shop/ads/AdsController.h"
@@ -56,9 +56,7 @@ bool MaxInstances::ShowInterstitial(std::string placement) {
 
 void MaxInstances::OnInterstitialEvent(const AdEvent& event) {
     switch (event.kind) {
-        case Loaded:
-            _interstitialRetryAttempt = 0;
-            return LogEvent("AdsInter_LoadDone");
+        case Loaded: _interstitialRetryAttempt = 0; return LogEvent("AdsInter_LoadDone");
         case LoadFailed:
             Retry(&MaxInstances::LoadInterstitial, _interstitialRetryAttempt, "Interstitial", event.error);
             return LogLoadFailure("AdsInter_LoadFail", _interstitialRetryAttempt, event.error);
@@ -126,12 +124,8 @@ void MaxInstances::OnRewardedEvent(const AdEvent& event) {
             maxCallback->OnRewardShowResult(false);
             LoadRewardedAd();
             return LogDisplayFailure("AdsReward_FailedToDisplay", event.error);
-        case ReceivedReward:
-            maxCallback->OnRewardShowResult(true);
-            return LogPlacement("AdsReward_ReceivedReward");
-        case Hidden:
-            LoadRewardedAd();
-            return LogPlacement("AdsReward_Closed");
+        case ReceivedReward: maxCallback->OnRewardShowResult(true); return LogPlacement("AdsReward_ReceivedReward");
+        case Hidden: LoadRewardedAd(); return LogPlacement("AdsReward_Closed");
         case Clicked: return Log::Info("Tarvost: rewarded ad clicked");
         case RevenuePaid: return TrackRevenue(event.ad);
     }
@@ -145,7 +139,8 @@ void MaxInstances::LoadRewardedInterstitialAd() {
 
 void MaxInstances::ShowRewardedInterstitialAd() {
     Log::Catch("showing a rewarded interstitial", [this] {
-        Mediation().IsReady(RewardedInterstitial()) ? Mediation().Show(RewardedInterstitial()) : LoadRewardedInterstitialAd();
+        Mediation().IsReady(RewardedInterstitial()) ? Mediation().Show(RewardedInterstitial())
+                                                    : LoadRewardedInterstitialAd();
     });
 }
 
@@ -154,7 +149,8 @@ void MaxInstances::OnRewardedInterstitialEvent(const AdEvent& event) {
     switch (event.kind) {
         case Loaded: _rewardedInterstitialRetryAttempt = 0; return;
         case LoadFailed:
-            return Retry(&MaxInstances::LoadRewardedInterstitialAd, _rewardedInterstitialRetryAttempt, "Rewarded interstitial ad", event.error);
+            return Retry(&MaxInstances::LoadRewardedInterstitialAd, _rewardedInterstitialRetryAttempt,
+                         "Rewarded interstitial ad", event.error);
         case FailedToDisplay:
         case Hidden: return LoadRewardedInterstitialAd();
         default: return;

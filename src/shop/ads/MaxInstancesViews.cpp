@@ -52,7 +52,8 @@ void MaxInstances::SetUpMRec() {
 void MaxInstances::ToggleMRecVisibility() {
     if (_isMRecShowing) LogEvent("mrec_logic_show");
     Mediation().HideView(_isMRecShowing ? MRec() : Banner());
-    Log::Catch("swapping the banner and the MREC", [this] { Mediation().ShowView(_isMRecShowing ? Banner() : MRec()); });
+    Log::Catch("swapping the banner and the MREC",
+               [this] { Mediation().ShowView(_isMRecShowing ? Banner() : MRec()); });
     Log::Info("{}", _isMRecShowing ? "Tarvost: Hide MREC" : "Tarvost: Show MREC");
     _isMRecShowing = !_isMRecShowing;
 }

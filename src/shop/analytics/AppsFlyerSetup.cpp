@@ -40,8 +40,10 @@ private:
         const Attribution::Listener listener = OnMainThread(LogNotice);
         Attribution& attribution = Services::Get().GetAttribution();
         attribution.SetDebug(isDebug);
-        attribution.Init(configuration.Text("devKey"), configuration.Text("appID"), getConversionData ? listener : nullptr);
-        attribution.ObservePurchases({.isSandbox = false, .reportsSubscriptions = true, .reportsPurchases = true, .listener = listener});
+        attribution.Init(configuration.Text("devKey"), configuration.Text("appID"),
+                         getConversionData ? listener : nullptr);
+        attribution.ObservePurchases(
+            {.isSandbox = false, .reportsSubscriptions = true, .reportsPurchases = true, .listener = listener});
         attribution.Start();
         attribution.StartAdRevenue();
     }

@@ -60,7 +60,8 @@ void FirebaseManager::ClearCachedCheckpoint() {
 }
 
 void FirebaseManager::InitRemoteConfig() {
-    Services::Get().GetAnalytics().CheckDependencies(Guard(std::bind_front(&FirebaseManager::OnDependenciesChecked, this)));
+    Services::Get().GetAnalytics().CheckDependencies(
+        Guard(std::bind_front(&FirebaseManager::OnDependenciesChecked, this)));
 }
 
 void FirebaseManager::OnDependenciesChecked(DependencyStatus dependencyStatus) {

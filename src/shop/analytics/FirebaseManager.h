@@ -112,7 +112,8 @@ private:
     const UserOfferID& OffersOf(UserType type) const;
     void LogBattleCheckPoint(std::vector<std::string>& reported, std::string_view phase, std::string_view id);
     /// Raises a counter, saves it, and at one of the milestones sends the pattern with the new count.
-    void Count(int& counter, std::initializer_list<int> milestones, std::string_view pattern, void (*send)(std::string_view));
+    void Count(int& counter, std::initializer_list<int> milestones, std::string_view pattern,
+               void (*send)(std::string_view));
     void CountAdOfTheDay(int& counter, std::string_view pattern);
     static void LogRace(std::string_view event, int level);
     static std::string PlayTimeCount();

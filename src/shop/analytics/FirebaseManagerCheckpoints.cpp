@@ -16,7 +16,8 @@ constexpr int FIRST_SHARED_OFFER = 44;
 /// who pay.
 float InterstitialInterval(UserType type, std::size_t checkpoint) {
     constexpr float NEVER = 100'000'000;
-    constexpr float SECONDS[][FirebaseManager::INTER_CHECKPOINT_COUNT] = {{300, 240, 180, 120}, {360, 300, 240, 180}, {420, 360, 300, 240}};
+    constexpr float SECONDS[][FirebaseManager::INTER_CHECKPOINT_COUNT] = {
+        {300, 240, 180, 120}, {360, 300, 240, 180}, {420, 360, 300, 240}};
     return type >= UserType::UserIAP1 ? NEVER : SECONDS[static_cast<int>(type)][checkpoint];
 }
 
@@ -75,7 +76,8 @@ void FirebaseManager::Event_EndBattleCheckPoint(std::string_view id) {
     ShowPopupOffer(id);
 }
 
-void FirebaseManager::LogBattleCheckPoint(std::vector<std::string>& reported, std::string_view phase, std::string_view id) {
+void FirebaseManager::LogBattleCheckPoint(std::vector<std::string>& reported, std::string_view phase,
+                                          std::string_view id) {
     if (IndexOf(reported, id)) return;
     reported.emplace_back(id);
     SaveCachedCheckpoint();

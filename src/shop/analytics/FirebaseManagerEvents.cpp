@@ -68,9 +68,9 @@ void FirebaseManager::Event_OpenGame(int cp) {
 void FirebaseManager::Event_StartQuest(int id, int step) const {
     if (id < 0 || step < 0) return;
     LogEvent(Format("Quest_Start_{0:D2}_{1:D2}", id, step), {{"Day", ToText(firebaseCached.totalDay)},
-                                                            {"BattleStart", ToText(firebaseCached.battleStart)},
-                                                            {"Session", ToText(firebaseCached.sessionStart)},
-                                                            {"Timecount", PlayTimeCount()}});
+                                                             {"BattleStart", ToText(firebaseCached.battleStart)},
+                                                             {"Session", ToText(firebaseCached.sessionStart)},
+                                                             {"Timecount", PlayTimeCount()}});
 }
 
 void FirebaseManager::Event_Interact(std::string_view event_name, int id) const {
@@ -87,7 +87,8 @@ void FirebaseManager::Event_Checkpoint_Af(std::string_view id) const {
 }
 
 void FirebaseManager::Event_BattleStart() {
-    LogEvent("Battle_Start", {{"total", ToText(firebaseCached.battleStart + 1)}, {"Day", ToText(firebaseCached.totalDay)}});
+    LogEvent("Battle_Start",
+             {{"total", ToText(firebaseCached.battleStart + 1)}, {"Day", ToText(firebaseCached.totalDay)}});
     Count(firebaseCached.battleStart, BATTLE_MILESTONES, "af_StartBattle_{0:D3}", SendAttributionEvent);
 }
 
@@ -103,11 +104,13 @@ void FirebaseManager::Event_LogSessionBattleStart(int value) const {
     LogEvent("Sessions", {{"Battle_Start", ToText(value)}});
 }
 
-void FirebaseManager::Event_EarnVirtualCurrency(std::string_view currency, int value, std::string_view placement) const {
+void FirebaseManager::Event_EarnVirtualCurrency(std::string_view currency, int value,
+                                                std::string_view placement) const {
     LogCurrency("Earn_Virtual_Currency", currency, value, placement);
 }
 
-void FirebaseManager::Event_SpendVirtualCurrency(std::string_view currency, int value, std::string_view placement) const {
+void FirebaseManager::Event_SpendVirtualCurrency(std::string_view currency, int value,
+                                                 std::string_view placement) const {
     LogCurrency("Spend_Virtual_Currency", currency, value, placement);
 }
 
@@ -157,7 +160,8 @@ void FirebaseManager::LogRace(std::string_view event, int level) {
     LogEvent(event, {{"LevelRace", Format(level <= 9 ? "0{0}" : "{0}", level)}});
 }
 
-void FirebaseManager::Count(int& counter, std::initializer_list<int> milestones, std::string_view pattern, void (*send)(std::string_view)) {
+void FirebaseManager::Count(int& counter, std::initializer_list<int> milestones, std::string_view pattern,
+                            void (*send)(std::string_view)) {
     if (Holds(milestones, ++counter)) send(Format(pattern, counter));
     SaveCachedCheckpoint();
 }

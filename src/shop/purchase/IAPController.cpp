@@ -66,7 +66,8 @@ void IAPController::BuyPackage(int packageID, Action completed) {
     if (std::exchange(_isBuying, true)) return;
     waitScreen->ShowScreen(false);
     _completedCallback = std::move(completed);
-    Services::Get().GetStore().Buy(packageID, OnMainThread(Guard(std::bind_front(&IAPController::ProductBoughtCallback, this))));
+    Services::Get().GetStore().Buy(packageID,
+                                   OnMainThread(Guard(std::bind_front(&IAPController::ProductBoughtCallback, this))));
 }
 
 void IAPController::ProductBoughtCallback(StoreStatus status, const std::string& message, const StoreProduct&) {

@@ -31,7 +31,9 @@ public:
     /// Covers the game until the store answers. After a payment it runs `completed` and saves; otherwise it shows the
     /// failure popup. It is ignored while another purchase is pending.
     void BuyPackage(int packageID, Action completed);
-    void BuyPackage(ShopProductNames product, Action completed) { BuyPackage(static_cast<int>(product), std::move(completed)); }
+    void BuyPackage(ShopProductNames product, Action completed) {
+        BuyPackage(static_cast<int>(product), std::move(completed));
+    }
 
     bool Owns(ShopProductNames product) const;
     bool AdsRemoved() const { return Owns(ShopProductNames::remove_ads); }

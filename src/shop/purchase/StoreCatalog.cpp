@@ -39,7 +39,8 @@ std::vector<StoreProduct> StoreCatalog::Products() const {
     std::vector<StoreProduct> products;
     for (const StoreListing& listing : listings) {
         const std::string name(EnumName(listing.product));
-        products.push_back({name, fmt::format("{}.{}", Platform::APPLICATION_IDENTIFIER, name), listing.price, listing.oneTime});
+        products.push_back(
+            {name, fmt::format("{}.{}", Platform::APPLICATION_IDENTIFIER, name), listing.price, listing.oneTime});
     }
     return products;
 }

@@ -25,6 +25,16 @@ UserType UserOffer::userClassify() const {
     return totalRewardCount <= FEW_ADS.total ? UserType::UserFree : UserType::UserIAP2;
 }
 
+void UserOfferID::Describe(Fields& f) {
+    f.Require("id1", id1);
+    f.Require("id2", id2);
+    f.Require("id3", id3);
+    f.Require("id4", id4);
+    f.Require("id5", id5);
+    f.Require("id6", id6);
+    f.Require("id7", id7);
+}
+
 void UserOffer::Describe(Fields& f) {
     f.Add("userType", userType);
     f.Add("totalRewardCount", totalRewardCount);

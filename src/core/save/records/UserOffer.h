@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -12,7 +13,12 @@ enum class UserType { UserFree, UserReward1, UserReward2, UserIAP1, UserIAP2 };
 
 /// The offer screens that one class of player is shown at the first seven checkpoints.
 struct UserOfferID {
+    static constexpr std::size_t COUNT = 7;
+
     int id1 = 0, id2 = 0, id3 = 0, id4 = 0, id5 = 0, id6 = 0, id7 = 0;
+
+    std::array<int, COUNT> Codes() const { return {id1, id2, id3, id4, id5, id6, id7}; }
+    void Describe(Fields& f);
 };
 
 /// What the player has watched and bought.
