@@ -2,7 +2,9 @@
 #include "shop/analytics/Events.h"
 #include "shop/analytics/FirebaseManager.h"
 #include "shop/offers/UserOfferPopupGroup.h"
+#include "ui/home/HomeScreen.h"
 #include "ui/host/GuiManager.h"
+#include "ui/panels/RatePopup.h"
 #include "world/scene/GameplaySceneManager.h"
 
 namespace vx {
@@ -43,7 +45,7 @@ void FirebaseManager::ShowPopupOffer(std::string_view id) {
     UserOffer& player = UserOfferData();
     const Ref<GuiManager> gui = Gui();
     if (id == RATING_NPC && !player.HasRateGame) {
-        // TODO(ui): show the home screen's rating popup.
+        if (gui) gui->homeScreen->ratePopup->Show();
         return;
     }
     const Ref<UserOfferPopupGroup> group = gui ? gui->userOfferPopupGroups : nullptr;
