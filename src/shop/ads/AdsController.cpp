@@ -128,8 +128,8 @@ void AdsController::OnInterShowResult(bool) {
 void AdsController::OnRewardShowResult(bool complete) {
     ++UserOfferData().totalRewardCount;
     ++UserOfferData().dailyRewardCount;
-    const Action reward = std::exchange(_rewardCallback, {});
-    FinishAd(complete ? reward : Action());
+    // A failure leaves the callback alone: one that comes late belongs to an earlier ad than the callback does.
+    FinishAd(complete ? std::exchange(_rewardCallback, {}) : Action());
 }
 
 void AdsController::FinishAd(Action callback) {

@@ -110,7 +110,8 @@ private:
     Routine IEReportPurchase(StoreProduct product, StorePurchase purchase);
 
     const UserOfferID& OffersOf(UserType type) const;
-    void LogBattleCheckPoint(std::vector<std::string>& reported, std::string_view phase, std::string_view id);
+    /// False when it had been reported already.
+    bool LogBattleCheckPoint(std::vector<std::string>& reported, std::string_view phase, std::string_view id);
     /// Raises a counter, saves it, and at one of the milestones sends the pattern with the new count.
     void Count(int& counter, std::initializer_list<int> milestones, std::string_view pattern,
                void (*send)(std::string_view));

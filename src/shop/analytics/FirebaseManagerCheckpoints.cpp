@@ -69,8 +69,7 @@ const UserOfferID& FirebaseManager::OffersOf(UserType type) const {
 }
 
 void FirebaseManager::Event_StartBattleCheckPoint(std::string_view id) {
-    LogBattleCheckPoint(firebaseCached.start_checkpoints, "_Start_", id);
-    ChangeTimeShowInter(id);
+    if (LogBattleCheckPoint(firebaseCached.start_checkpoints, "_Start_", id)) ChangeTimeShowInter(id);
 }
 
 void FirebaseManager::Event_EndBattleCheckPoint(std::string_view id) {
@@ -78,12 +77,13 @@ void FirebaseManager::Event_EndBattleCheckPoint(std::string_view id) {
     ShowPopupOffer(id);
 }
 
-void FirebaseManager::LogBattleCheckPoint(std::vector<std::string>& reported, std::string_view phase,
+bool FirebaseManager::LogBattleCheckPoint(std::vector<std::string>& reported, std::string_view phase,
                                           std::string_view id) {
-    if (IndexOf(reported, id)) return;
+    if (IndexOf(reported, id)) return false;
     reported.emplace_back(id);
     SaveCachedCheckpoint();
     LogEvent(fmt::format("Checkpoint_{}{}{}", DataRuntimeManager::Instance()->GetTypeFirstMonster(), phase, id));
+    return true;
 }
 
 }  // namespace vx
