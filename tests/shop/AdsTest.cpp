@@ -84,9 +84,9 @@ TEST_F(AdsTest, ASmallDeviceLoadsNoInterstitial) {
     EXPECT_FALSE(Ads().ShowInter(countCall, "Door"));
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(IsWaiting());
-    EXPECT_THAT(TakeEvents(), ElementsAre(R"(AdsInter_TriggerShow Placement="Door")",
-                                          R"(AdsInter_PassedLogic Placement="Door")",
-                                          R"(AdsInter_CallShow Placement="Door")"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(R"(AdsInter_TriggerShow Placement="Door")", R"(AdsInter_PassedLogic Placement="Door")",
+                            R"(AdsInter_CallShow Placement="Door")"));
 }
 
 TEST_F(AdsTest, TheGateLetsTheCallerGoOnAtOnce) {
@@ -166,14 +166,13 @@ TEST_F(AdsTest, ARewardedAdReportsEachStepInOrder) {
     Script(ServiceName::Ads, Outcome::Succeed);
     Ads().ShowReward({}, "Chest");
     Settle();
-    EXPECT_THAT(
-        TakeEvents(),
-        ElementsAre(R"(AdsReward_ClickButton Placement="Chest")", R"(AdsReward_PassedLogic Placement="Chest")",
-                    R"(AdsReward_CallShow Placement="Chest")", R"(AdsReward_Displayed Placement="Chest")",
-                    "attribution af_rewarded", "af_Rewards_Day_01_00", "attribution af_Rewards_Day_01_00",
-                    StartsWith(R"(ad_impression ad_platform="local" ad_unit_name=)"), StartsWith("attribution ad_revenue"),
-                    R"(AdsReward_ReceivedReward Placement="Chest")", "AdsReward_CallLoad",
-                    R"(AdsReward_Closed Placement="Chest")", "AdsReward_LoadDone"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(R"(AdsReward_ClickButton Placement="Chest")", R"(AdsReward_PassedLogic Placement="Chest")",
+                            R"(AdsReward_CallShow Placement="Chest")", R"(AdsReward_Displayed Placement="Chest")",
+                            "attribution af_rewarded", "af_Rewards_Day_01_00", "attribution af_Rewards_Day_01_00",
+                            StartsWith(R"(ad_impression ad_platform="local" ad_unit_name=)"),
+                            StartsWith("attribution ad_revenue"), R"(AdsReward_ReceivedReward Placement="Chest")",
+                            "AdsReward_CallLoad", R"(AdsReward_Closed Placement="Chest")", "AdsReward_LoadDone"));
 }
 
 TEST_F(AdsTest, AnEarlyRequestStartsALoadThatIsRetriedEverMoreRarely) {

@@ -51,12 +51,12 @@ TEST_F(AnalyticsTest, EventsKeepTheirNamesAndParameterTypes) {
     Tracker().EventMinigameRace();
     Tracker().Event_FishingInteract();
     Tracker().Event_MonsterRaceXClaim(9);
-    EXPECT_THAT(TakeEvents(), ElementsAre(R"(Battle_Start total="30" Day="0")", "attribution af_StartBattle_030",
-                                          R"(Battle_Start total="31" Day="0")",
-                                          R"(Quest_Start_03_12 Day="0" BattleStart="31" Session="0" Timecount="2")",
-                                          R"(Interact_01 Opponent=104 Day="0")", "af_minigame_02_01",
-                                          "attribution af_minigame_02_01", R"(Fishing_Interact LevelFishing="0")",
-                                          R"(Race_Xclaim LevelRace="09")"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(R"(Battle_Start total="30" Day="0")", "attribution af_StartBattle_030",
+                            R"(Battle_Start total="31" Day="0")",
+                            R"(Quest_Start_03_12 Day="0" BattleStart="31" Session="0" Timecount="2")",
+                            R"(Interact_01 Opponent=104 Day="0")", "af_minigame_02_01", "attribution af_minigame_02_01",
+                            R"(Fishing_Interact LevelFishing="0")", R"(Race_Xclaim LevelRace="09")"));
 }
 
 TEST_F(AnalyticsTest, ADamagedRecordCountsAsAbsent) {
@@ -91,9 +91,8 @@ TEST_F(AnalyticsTest, ARemoteListThatCannotFillItsTargetLeavesItAndTheOtherKeysA
 }
 
 TEST_F(AnalyticsTest, AnInterstitialCheckpointSetsTheIntervalOfThePlayersClass) {
-    const std::tuple<UserOffer, int, float> cases[] = {{{}, 3, 120},
-                                                       {{.totalRewardCount = 1000}, 0, 420},
-                                                       {{.moneySpent = 0.99f}, 2, 100'000'000}};
+    const std::tuple<UserOffer, int, float> cases[] = {
+        {{}, 3, 120}, {{.totalRewardCount = 1000}, 0, 420}, {{.moneySpent = 0.99f}, 2, 100'000'000}};
     for (const auto& [player, checkpoint, seconds] : cases) {
         UserOfferData() = player;
         Tracker().ChangeTimeShowInter(Tracker().interCheckPoints[checkpoint]);
@@ -106,7 +105,8 @@ TEST_F(AnalyticsTest, OnlyTheFirstSevenOfferCheckpointsAreMarkedAndTheFirstMatch
     std::vector<std::string>& ids = Tracker().checkPoints;
     ids[5] = ids[2];
     ids[0] = "100_0_-1";
-    for (const std::string& id : {ids[0], ids[2], ids[6], ids[7], std::string("999_0_-1")}) Tracker().ShowPopupOffer(id);
+    for (const std::string& id : {ids[0], ids[2], ids[6], ids[7], std::string("999_0_-1")})
+        Tracker().ShowPopupOffer(id);
     EXPECT_THAT(UserOfferData().checkpointsPassed, ElementsAre(0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0));
     UserOfferData().HasRateGame = true;
     Tracker().ShowPopupOffer(ids[0]);

@@ -79,7 +79,8 @@ TEST_F(PurchaseTest, APurchaseIsReportedWithItsPlacementAndHowOftenItWasBought) 
                             R"(IAP_Diamond3 IDOpponent="101_0_-1" Day="1" BattleStart="0" Rebuy="1" Session="1" )"
                             R"(PlacementIAP="Offer" Timecount="0" IntersCount="0" RewardCount="0")"));
     Buy(diamond_3);
-    EXPECT_THAT(TakeEvents(), ElementsAre(HasSubstr("iap_sdk"), HasSubstr(R"(Rebuy="2" Session="1" PlacementIAP="Shop")")));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(HasSubstr("iap_sdk"), HasSubstr(R"(Rebuy="2" Session="1" PlacementIAP="Shop")")));
     Buy(map_4);
     EXPECT_THAT(TakeEvents(), ElementsAre(HasSubstr("iap_sdk")));
     EXPECT_FLOAT_EQ(UserOfferData().moneySpent, 9.98f);
