@@ -2,7 +2,8 @@
 
 #include "core/save/SavedData.h"
 #include "engine/Service.h"
-#include "world/scene/GameplaySceneManager.h"
+#include "engine/scene/Template.h"
+#include "quest/steps/IntroCreateCharacterQuestStep.h"
 
 namespace vx::QuestHandler {
 namespace {
@@ -29,7 +30,7 @@ AsyncHandle InitAsync() {
 
 void StartQuests() {
     // TODO(quest): start the steps. It is the first of them that leads a new player through character creation.
-    if (!UserData().hasInit) GameplaySceneManager::Instance()->CompleteCreateCharacter();
+    if (!UserData().hasInit) Template<IntroCreateCharacterQuestStep>("quests/creation").Instantiate().StartCustomize();
 }
 
 }  // namespace vx::QuestHandler

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/scene/Template.h"
+#include "world/creation/StageSlot.h"
 
 namespace vx {
 
@@ -9,25 +8,45 @@ class Camera;
 class GiftBoxController;
 
 /// The preview stage. It shows one thing at a time to a camera whose picture the panels display.
-// TODO(world): the player, creatures and eggs, and the versus stage.
+// TODO(battle): the versus stage.
 class CharacterView : public Component {
 public:
     Ref<Camera> cameraView;
     /// Where things are put. They take its layer, so that only the stage's camera sees them.
     Ref<Object> root;
-    /// The object shown, which has an IView. Boxes are held apart from it.
-    Ref<Object> currentView;
+    /// The player, creature or badge shown. Eggs and boxes are held apart from it.
+    StageSlot currentView;
 
     void Describe(Fields& f) override;
 
     void ShowCamera(bool show);
 
+    void StartViewCharacter(int outfit);
+    void EndViewCharacter() { EndView(); }
+    /// These three dress the character on the stage.
+    void StartViewHat(int id);
+    void StartViewVehicle(int id);
+    void StartViewRod(int id);
+
+    /// With `isEvoLevel` the level is the evolution stage itself.
+    void StartViewMonster(int id, int level, bool isEvoLevel);
+    void EndViewMonster() { EndView(); }
+    /// One full turn, in the first half of which it shrinks away.
+    void RotateMonster(float seconds);
+    /// Shrinks the creature to nothing and ends its view.
+    void DoScale(float seconds);
+
+    void StartViewBadges(int id);
+    void EndViewBadges() { EndView(); }
+
+    /// The egg of that item rocks until it is shaken or ended.
+    void StartViewEgg(int id);
+    void EggShake(Action callback);
+    void EndViewEgg();
+
     /// The box is new, and the caller's to end.
     GiftBoxController& StartViewBox(int id);
     void EndViewBox(GiftBoxController& box);
-
-    void StartViewBadges(int id);
-    void EndViewBadges();
 
     /// These two do nothing on an empty stage.
     void StartViewAction();
@@ -35,11 +54,10 @@ public:
     void DoRotate(float amount);
 
 private:
-    void StartView(const Template<>& body);
+    Object& StartView(const Template<>& body);
     void EndView();
 
-    /// The layer that the current view goes back to.
-    Layer _ownLayer = Layer::Default;
+    Ref<Object> _currentEgg;
 };
 
 }  // namespace vx

@@ -107,6 +107,9 @@ public:
     void LoadTargetRoomMap();
     void LoadTargetRoomLayer(bool isElevator);
     void ReturnToMainWorld();
+    void TeleportToWorld(int worldID, int teleportID);
+    /// From a journey's request to its arrival. No other journey starts meanwhile, and no NPC may engage.
+    bool IsTravelling() const { return _isTravelling; }
 
 private:
     static constexpr float SAVE_POSITION_SECONDS = 3;
@@ -118,7 +121,18 @@ private:
     void CountDownToPositionSave();
     void CountDownAdsButton();
 
+    void SpawnPlayer(const Vec3& position, const Quat& rotation);
+    void SpawnFollower(const Vec3& position, const Quat& rotation);
+    Routine IEBeginStateAtEndOfFrame();
+
+    /// False when a journey is already under way.
+    bool BeginJourney();
+    void ShowBodies(bool show);
+    void ArriveInWorld(int world);
+    void Arrive(const Vec3& position, const Quat& rotation, const Vec3& followerPosition);
+
     float _timeSavePosition = SAVE_POSITION_SECONDS;
+    bool _isTravelling = false;
 };
 
 }  // namespace vx

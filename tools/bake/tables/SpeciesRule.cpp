@@ -18,7 +18,7 @@ std::string BakeBody(Job& job, const Species& species, int stage, const std::str
     Json body = Expander(job).Template(
         "creatures/body",
         Json::Members{
-            {"model", model}, {"species", species.id}, {"stage", stage}, {"element", EnumName(species.element)}});
+            {"model", model}, {"voice", fmt::format("audio/voices/{:02}-{}", species.id, stage)}, {"species", species.id}, {"stage", stage}, {"element", EnumName(species.element)}});
     body["name"] = species.stages[stage].name;
     job.Write(id + std::string(ObjectTree::EXTENSION), body.Dump());
     return id;
