@@ -8,6 +8,9 @@ namespace vx {
 class UIElevatorContent : public Component {
     // TODO(map): the floors.
 public:
+    void Init(int /*world*/, int /*room*/, int /*floor*/) {}
+    void DoShow() {}
+    void DoHide() { SetHide(); }
     void SetHide() { SetActive(false); }
 };
 

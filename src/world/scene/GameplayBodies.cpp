@@ -2,7 +2,7 @@
 #include "core/data/AssetsSO.h"
 #include "core/save/SavedData.h"
 #include "engine/scene/Pool.h"
-#include "map/areas/MoveOutdoorAreaController.h"
+#include "map/areas/IndoorAreas.h"
 #include "map/controllers/IndoorMapController.h"
 #include "map/controllers/MainMapController.h"
 #include "map/controllers/WorldMapController.h"

@@ -57,14 +57,13 @@ AsyncHandle GameplaySceneManager::InitGUIAsync() {
 }
 
 AsyncHandle GameplaySceneManager::InitGame() {
-    // TODO(map): the world map controller's InitSync with the saved world, room and floor. Its current world, room and
-    // floor are to be offered here as CacheIndoorWorldIndex, CacheIndoorIndoorIndex and CacheIndoorIndoorLayer.
-    return {};
+    const TransformDataRuntime& saved = TransformData();
+    return worldMapController->InitSync(saved.currentWorldID, saved.currentIndoorID, saved.currentIndoorLayer);
 }
 
 Routine GameplaySceneManager::ShowSavedMap() {
-    // TODO(map): await ShowIndoorMap of the saved room and floor when IsInHouse(), else ShowMainMap.
-    co_return;
+    if (!IsInHouse()) co_return worldMapController->ShowMainMap();
+    co_await worldMapController->ShowIndoorMap(TransformData().currentIndoorID, TransformData().currentIndoorLayer);
 }
 
 AsyncHandle GameplaySceneManager::InitQuestAsync() {

@@ -98,7 +98,7 @@ void GameplaySceneManager::LoadTargetCityMap() {
         ArriveInWorld(world);
         // The developer console can start this journey from inside a room.
         cameraController->SetBasicCamera(0);
-        const Vec3 outwards = wayBack ? wayBack->arrow->Forward() : Vec3(0);
+        const Vec3 outwards = wayBack ? wayBack->arrowDirection->Forward() : Vec3(0);
         const Vec3 position = wayBack ? wayBack->Position() - outwards * BEHIND_ARROW : map.startPos;
         Arrive(position, wayBack ? LookRotation(-outwards) : FromEuler(map.startEulerAngle), SomewhereNear(position));
         worldSpeed = 1;

@@ -1,0 +1,41 @@
+#include "map/controllers/BattleMapController.h"
+
+#include "core/data/AssetsSO.h"
+#include "core/data/TextAssetsSO.h"
+#include "engine/fields/Fields.h"
+#include "map/format/MapLayoutDataConfig.h"
+#include "map/format/WorldTextAssetsSO.h"
+#include "map/drawers/MapDecorDrawer.h"
+#include "map/drawers/MapTileDrawer.h"
+
+namespace vx {
+
+VX_REGISTER(BattleMapController);
+
+void BattleMapController::Describe(Fields& f) {
+    f.Require("mapTileDrawer", mapTileDrawer);
+    f.Require("mapDecorDrawer", mapDecorDrawer);
+    f.Add("scale", scale);
+}
+
+Routine BattleMapController::Init(int mapIndex) {
+    if (std::exchange(_currentMapIndex, mapIndex) == mapIndex) co_return;
+    ClearMap(false);
+    co_await LoadMap(AssetsSO::Instance()->textAssetsSO->worldTextAssetsSO->ArenaLayout(mapIndex));
+}
+
+Routine BattleMapController::LoadMap(Asset<TextAsset> textAsset) {
+    MapLayoutDataConfig layout = ReadMapLayout(*textAsset);
+    co_await mapTileDrawer->DrawMapTile(std::move(layout.mapTileGODatas));
+    co_await mapDecorDrawer->DrawMapDecor(std::move(layout.mapDecorGODatas), nullptr);
+    PlaceWater(layout.waterDatas);
+    GetObject().SetLocalScale(scale);
+}
+
+void BattleMapController::ClearMap(bool clearRef) {
+    mapTileDrawer->ClearMapTile(clearRef);
+    mapDecorDrawer->ClearMapDecor(clearRef);
+    ClearPlaced();
+}
+
+}  // namespace vx

@@ -1,0 +1,92 @@
+#include "map/controllers/MainMapController.h"
+
+#include "core/data/AssetsSO.h"
+#include "core/data/TextAssetsSO.h"
+#include "engine/fields/Fields.h"
+#include "map/format/MapLayoutDataConfig.h"
+#include "map/format/WorldTextAssetsSO.h"
+#include "core/save/SavedData.h"
+#include "core/services/AudioManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sky.h"
+#include "map/areas/IndoorAreas.h"
+#include "map/drawers/MapColliderDrawer.h"
+#include "map/format/InteracableAssetsSO.h"
+#include "map/format/MapConstants.h"
+#include "map/drawers/MapDecorDrawer.h"
+#include "map/drawers/MapTileDrawer.h"
+#include "world/areas/RunningAreaController.h"
+#include "world/objects/TeleportWaypoint.h"
+
+namespace vx {
+
+VX_REGISTER(MainMapController);
+
+void MainMapController::Describe(Fields& f) {
+    f.Require("mapTileDrawer", mapTileDrawer);
+    f.Require("mapDecorDrawer", mapDecorDrawer);
+    f.Require("mapColliderDrawer", mapColliderDrawer);
+    f.Require("specialAreaHolder", specialAreaHolder);
+    f.Require("npcHolder", npcHolder);
+    f.Require("teleportWaypointHolder", teleportWaypointHolder);
+}
+
+Routine MainMapController::Init(int worldMap) {
+    if (std::exchange(_currentMapIndex, worldMap) == worldMap) co_return;
+    ClearMap(false);
+    _culling.Init(CULLING_DISTANCE_MAIN);
+    mapDataRuntime = WorldData().GetMapDataRuntime(worldMap);
+    if (!std::exchange(mapDataRuntime->completeIntroMap, true)) OtherData().notifyMap = true;
+    co_await LoadMap(AssetsSO::Instance()->textAssetsSO->worldTextAssetsSO->WorldLayout(worldMap, UserData().firstMonsterFollow));
+}
+
+Routine MainMapController::LoadMap(Asset<TextAsset> textAsset) {
+    MapLayoutDataConfig layout = ReadMapLayout(*textAsset);
+    startPos = layout.startPos;
+    startEulerAngle = layout.startEulerAngle;
+    limit = layout.mapLimitData;
+
+    co_await mapTileDrawer->DrawMapTile(std::move(layout.mapTileGODatas));
+    co_await mapDecorDrawer->DrawMapDecor(std::move(layout.mapDecorGODatas), std::bind_front(&MainMapController::AddCullingTransInWorldMap, this));
+    mapColliderDrawer->DrawMapCollider(layout.mapColliderDatas);
+
+    for (const auto& record : layout.specialAreaDatas) CreateArea(record.specialArenaType, *specialAreaHolder).Init(record, *mapDataRuntime);
+    // TODO(world): place the NPCs, food spawners, balls, chests and breakable walls, and offer their look-ups.
+    for (const auto& record : layout.tpWaypointDatas) {
+        auto& waypoint = Pool::Spawn(AssetsSO::Instance()->interacableAssetsSO->teleportWaypoint, teleportWaypointHolder.Get());
+        waypoint.InitInMap(record, *mapDataRuntime);
+        Keep(waypoint);
+    }
+    PlaceWater(layout.waterDatas);
+}
+
+void MainMapController::ShowMap() {
+    MapController::ShowMap();
+    AudioManager::Instance()->PlayMainMusicBG(TransformData().currentWorldID);
+    Renderer::SetSky(AssetsSO::Instance()->mapLayoutAssetSO->skybox);
+}
+
+void MainMapController::ClearMap(bool clearRef) {
+    mapTileDrawer->ClearMapTile(clearRef);
+    mapDecorDrawer->ClearMapDecor(clearRef);
+    mapColliderDrawer->ClearMapCollider();
+    ClearPlaced();
+}
+
+MoveIndoorAreaController* MainMapController::GetIndoorArea(int toIndoor) const {
+    return Find<MoveIndoorAreaController>([=](const auto& door) { return door.toIndoorIndex == toIndoor; });
+}
+
+MoveIndoorAreaController* MainMapController::GetIndoorArea(int toIndoor, int toIndoorLayer) const {
+    return Find<MoveIndoorAreaController>([=](const auto& door) { return door.toIndoorIndex == toIndoor && door.toIndoorLayer == toIndoorLayer; });
+}
+
+RunningAreaController* MainMapController::GetRunningArea(int toCity) const {
+    return Find<RunningAreaController>([=](const auto& area) { return area.toCityIndex == toCity; });
+}
+
+TeleportWaypoint* MainMapController::GetTeleportWaypoint(int id) const {
+    return Find<TeleportWaypoint>([=](const auto& waypoint) { return waypoint.id == id; });
+}
+
+}  // namespace vx

@@ -1,0 +1,52 @@
+#include "map/controllers/MapController.h"
+
+#include "core/data/AssetsSO.h"
+#include "map/format/InteracableAssetsSO.h"
+#include "map/format/MapLayoutAssetSO.h"
+#include "map/format/Placement.h"
+#include "world/areas/SpecialArea.h"
+#include "world/player/PlayerController.h"
+#include "world/scene/GameplaySceneManager.h"
+
+namespace vx {
+
+void MapController::Keep(CulledComponent& object) {
+    _placed.emplace_back(object);
+    _culling.AddTrans(object);
+}
+
+void MapController::Forget(const CulledComponent& object) {
+    std::erase_if(_placed, [&](const auto& placed) { return placed.Get() == &object; });
+    _culling.RemoveTrans(object);
+}
+
+SpecialArea& MapController::CreateArea(SpecialAreaType type, Object& holder) {
+    const auto& templates = AssetsSO::Instance()->interacableAssetsSO->specialAreaDictionary;
+    Expect(templates.contains(type), "there is no template for areas of type {}", static_cast<int>(type));
+    SpecialArea& area = templates.at(type).Instantiate(&holder);
+    Keep(area);
+    return area;
+}
+
+void MapController::PlaceWater(const std::vector<WaterDataConfig>& records) {
+    const Template<>& water = AssetsSO::Instance()->mapLayoutAssetSO->water;
+    for (const auto& record : records) PlaceByRecord(*_water.emplace_back(Pool::Spawn(water, &GetObject())), record);
+}
+
+void MapController::ClearPlaced() {
+    for (const auto& placed : std::exchange(_placed, {})) {
+        if (!placed) continue;
+        _culling.RemoveTrans(*placed);
+        // What is not pooled lasts until the frame ends, and must not be touched meanwhile.
+        placed->SetActive(false);
+        Pool::Despawn(placed->GetObject());
+    }
+    for (const auto& water : std::exchange(_water, {})) Pool::Despawn(*water);
+}
+
+void MapController::OnFixedUpdate() {
+    const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
+    if (scene && _culling.HasInit()) _culling.UpdateCullingSystem(scene->player.Get());
+}
+
+}  // namespace vx

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+#include "engine/scene/Component.h"
+#include "engine/scene/Pool.h"
+#include "map/culling/CulledComponent.h"
+#include "map/culling/CullingSystem.h"
+#include "map/format/ObjectRecords.h"
+#include "map/format/SceneryRecords.h"
+
+namespace vx {
+
+class SpecialArea;
+
+/// What the outdoor map, the indoor floor and the arena share: the objects they have placed, and their culling.
+class MapController : public Component {
+public:
+    virtual void ShowMap() { SetActive(true); }
+    virtual void HideMap() { SetActive(false); }
+    /// With `clearRef` the templates that the drawers loaded are released too.
+    virtual void ClearMap(bool clearRef) = 0;
+    /// Makes the next Init build anew.
+    virtual void ResetMapIndex() = 0;
+
+protected:
+    /// Lists an object and culls it.
+    void Keep(CulledComponent& object);
+    /// For an object that the player has used up, and that returns to the pool by itself.
+    void Forget(const CulledComponent& object);
+    SpecialArea& CreateArea(SpecialAreaType type, Object& holder);
+    void PlaceWater(const std::vector<WaterDataConfig>& records);
+    void ClearPlaced();
+
+    /// The first one placed that matches; null when there is none.
+    template <class T, class Match>
+    T* Find(Match matches) const {
+        for (const auto& placed : _placed) {
+            T* candidate = dynamic_cast<T*>(placed.Get());
+            if (candidate && matches(*candidate)) return candidate;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* Find() const {
+        return Find<T>([](const T&) { return true; });
+    }
+
+    CullingSystem _culling;
+
+private:
+    void OnFixedUpdate() override;
+
+    std::vector<Ref<CulledComponent>> _placed;
+    std::vector<Ref<Object>> _water;
+};
+
+}  // namespace vx
