@@ -42,7 +42,7 @@ Routine IndoorMapController::Init(int worldIndex, int indoorIndex, int indoorLay
     if (std::exchange(_built, wanted) == wanted) co_return;
     Expect(mapDataRuntime != nullptr, "no world is loaded");
     _currentIndoorDataRuntime = mapDataRuntime->GetIndoorDataRuntime(indoorIndex, indoorLayer);
-    _culling.Init(CULLING_DISTANCE_INDOOR);
+    _culling.Init(MapConstants::CULLING_DISTANCE_INDOOR);
     ClearMap(false);
     co_await LoadMap(AssetsSO::Instance()->textAssetsSO->worldTextAssetsSO->FloorLayout(indoorIndex, indoorLayer));
 }

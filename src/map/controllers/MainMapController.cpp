@@ -34,7 +34,7 @@ void MainMapController::Describe(Fields& f) {
 Routine MainMapController::Init(int worldMap) {
     if (std::exchange(_currentMapIndex, worldMap) == worldMap) co_return;
     ClearMap(false);
-    _culling.Init(CULLING_DISTANCE_MAIN);
+    _culling.Init(MapConstants::CULLING_DISTANCE_MAIN);
     mapDataRuntime = WorldData().GetMapDataRuntime(worldMap);
     if (!std::exchange(mapDataRuntime->completeIntroMap, true)) OtherData().notifyMap = true;
     co_await LoadMap(AssetsSO::Instance()->textAssetsSO->worldTextAssetsSO->WorldLayout(worldMap, UserData().firstMonsterFollow));

@@ -1,5 +1,6 @@
 #include "map/controllers/MapController.h"
 
+#include "base/Error.h"
 #include "core/data/AssetsSO.h"
 #include "map/format/InteracableAssetsSO.h"
 #include "map/format/MapLayoutAssetSO.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Callbacks.h"
+#include "engine/scene/Callbacks.h"
 #include "core/template/CustomAsyncOperation.h"
 #include "engine/scene/Component.h"
 

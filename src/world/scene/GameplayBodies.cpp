@@ -1,4 +1,5 @@
 #include "battle/creature/MonsterController.h"
+#include "base/Error.h"
 #include "core/data/AssetsSO.h"
 #include "core/save/SavedData.h"
 #include "engine/scene/Pool.h"

@@ -3,6 +3,7 @@
 #include "core/save/SavedData.h"
 #include "core/services/AudioManager.h"
 #include "core/startup/SingletonSceneManager.h"
+#include "engine/canvas/Button.h"
 #include "engine/math/Random.h"
 #include "engine/tween/Tweens.h"
 #include "map/areas/IndoorAreas.h"

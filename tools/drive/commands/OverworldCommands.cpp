@@ -1,0 +1,53 @@
+#include "battle/creature/MonsterController.h"
+#include "drive/Commands.h"
+#include "world/cameras/CameraController.h"
+#include "world/player/PlayerController.h"
+#include "world/scene/GameplaySceneManager.h"
+
+namespace vx::drive {
+namespace {
+
+Ref<PlayerController> Player() {
+    return GameplaySceneManager::CheckIfExist() ? GameplaySceneManager::Instance()->player : nullptr;
+}
+
+/// Taps through the splash and the character creator, taking what it offers first.
+Json PlayCreation(Driver& driver, Arguments&) {
+    const auto run = [&](std::string_view line) {
+        const Json answer = Execute(driver, line);
+        Expect(answer.Get("ok").AsBool(), "{}", answer.Dump());
+    };
+    constexpr int PAGES_BEFORE_NAME = 3;
+    for (int page = 0; page < PAGES_BEFORE_NAME; ++page) {
+        run("until control=Next 20");
+        run("press Next");
+        run("wait 1");
+    }
+    run("press Play");
+    run("until control=Settings 10");
+    return {};
+}
+
+Json Place(Driver& driver, Arguments& arguments) {
+    Expect(Player() != nullptr, "there is no player yet");
+    Vec3 point;
+    for (int axis = 0; axis < 3; ++axis) point[axis] = static_cast<float>(arguments.Number());
+    GameplaySceneManager& scene = *GameplaySceneManager::Instance();
+    scene.player->SetTransform(point, NO_ROTATION);
+    scene.monster->SetTransform(point, NO_ROTATION);
+    scene.UpdateTrackingPoint();
+    scene.cameraController->Snap();
+    driver.Step();
+    return {};
+}
+
+void DescribePlayer(Json& state) {
+    if (!Player()) return;
+    const Vec3 position = Player()->Position();
+    state["position"] = Json::Array{position.x, position.y, position.z};
+}
+
+const bool registered = AddCommand("play creation", PlayCreation) && AddCommand("place", Place) && AddState(DescribePlayer);
+
+}  // namespace
+}  // namespace vx::drive
