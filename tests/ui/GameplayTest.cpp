@@ -6,10 +6,17 @@
 
 namespace vx {
 
+constexpr int STARTER = 10;
+constexpr int OUTFIT = 3;
+
 GameplayTest::GameplayTest() {
     Template<>("startup/managers").Instantiate();
     DataConfigManager::Instance()->Init();
     DataRuntimeManager::Instance()->Init();
+    UserData().hasInit = true;
+    UserData().currentSkinID = UserData().defaultSkinID = OUTFIT;
+    UserData().AddMonster(STARTER, 0, true);
+    DataRuntimeManager::Instance()->SetPlayerFirstMonster(STARTER);
     SingletonSceneManager::Instance()->LoadSingleGameplayScene();
     RunFor(2);
 }

@@ -6,7 +6,7 @@
 
 namespace vx {
 
-/// The real gameplay scene of a first start, with the home screen up and nothing in transition.
+/// The real gameplay scene of a player who has just been created, with the home screen up and nothing in transition.
 class GameplayTest : public CanvasTest {
 protected:
     GameplayTest();

@@ -20,13 +20,13 @@ TEST_F(GameplaySceneManagerTest, SurfingIsResumedAfterAnInterruption) {
 }
 
 TEST_F(GameplaySceneManagerTest, ThePositionIsCopiedOnlyWhileBattlesAreAllowed) {
-    Scene().player = Spawn(R"({"position": [3, 0, 4]})").Add<PlayerController>();
     Scene().canBattle = false;
     RunFor(4);
     EXPECT_TRUE(TransformData().IsDefaultPosition());
     Scene().canBattle = true;
     Step();
-    EXPECT_THAT(TransformData().worldPos, IsNear(Vec3(3, 0, 4)));
+    EXPECT_THAT(TransformData().worldPos, IsNear(Scene().player->Position()));
+    EXPECT_FALSE(TransformData().IsDefaultPosition());
 }
 
 TEST_F(GameplaySceneManagerTest, TheAdButtonCountsDownInWholeSeconds) {

@@ -20,7 +20,7 @@ TEST_F(ExpiredManagerTest, PiecesRunOutTogetherButOnlyWhileThePlayerRoams) {
     GameplaySceneManager& scene = Scene();
     const CollectRewardPopup& popup = *Gui().expiredPopup;
 
-    PlayerController* body = &Spawn("{}").Add<PlayerController>();
+    PlayerController* body = Scene().player.Get();
     const std::tuple<PlayerController*, GameState, bool> busy[] = {
         {nullptr, GameState::BasicMovement, true}, {body, GameState::Battle, true}, {body, GameState::Surfing, false}};
     for (const auto& moment : busy) {
