@@ -1,10 +1,9 @@
-#include "map/controllers/WorldMapController.h"
-
 #include "core/save/SavedData.h"
 #include "map/controllers/BattleMapController.h"
 #include "map/controllers/IndoorMapController.h"
 #include "map/controllers/MainMapController.h"
 #include "map/controllers/UnlockableDoor.h"
+#include "map/controllers/WorldMapController.h"
 #include "ui/GameplayTest.h"
 
 namespace vx {

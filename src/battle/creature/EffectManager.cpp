@@ -22,6 +22,8 @@ Object& EffectManager::SpawnEffect(const Template<>& effect, const Vec3& positio
     return spawned;
 }
 
-BattleBall& EffectManager::SpawnBattleBall() { return Pool::Spawn(battleBall, &GetObject()); }
+BattleBall& EffectManager::SpawnBattleBall() {
+    return Pool::Spawn(battleBall, &GetObject());
+}
 
 }  // namespace vx

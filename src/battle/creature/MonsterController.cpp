@@ -37,9 +37,13 @@ void MonsterController::SetView(const Vec3& position) {
     GetObject().SetLocalRotation(NO_ROTATION);
 }
 
-void MonsterController::EndView() { Capsule().SetEnabled(true); }
+void MonsterController::EndView() {
+    Capsule().SetEnabled(true);
+}
 
-void MonsterController::StartViewAction() { GetAnimator().OnEvolution(); }
+void MonsterController::StartViewAction() {
+    GetAnimator().OnEvolution();
+}
 
 void MonsterController::PlayVoiceSfx() {
     // A time and not a flag with a timer, which would stay set on a body that is hidden meanwhile.

@@ -1,15 +1,15 @@
 #include "map/areas/IndoorAreas.h"
 
-#include "engine/fields/Fields.h"
-#include "engine/canvas/Button.h"
-#include "ui/home/HomeScreen.h"
-#include "ui/host/GuiManager.h"
-#include "world/scene/GameplaySceneManager.h"
 #include "core/save/SavedData.h"
 #include "core/services/AudioManager.h"
 #include "core/services/VazuzeUtils.h"
+#include "engine/canvas/Button.h"
+#include "engine/fields/Fields.h"
 #include "engine/text/WorldLabel.h"
 #include "map/screens/UIElevatorContent.h"
+#include "ui/home/HomeScreen.h"
+#include "ui/host/GuiManager.h"
+#include "world/scene/GameplaySceneManager.h"
 
 namespace vx {
 
@@ -64,7 +64,9 @@ void MoveIndoorLayerAreaController::StartInteractingArea() {
     GuiManager::Instance()->homeScreen->goToLayerBtn->SetActive(true);
 }
 
-void MoveIndoorLayerAreaController::StopInteractingArea() { GuiManager::Instance()->homeScreen->goToLayerBtn->SetActive(false); }
+void MoveIndoorLayerAreaController::StopInteractingArea() {
+    GuiManager::Instance()->homeScreen->goToLayerBtn->SetActive(false);
+}
 
 void MoveIndoorElevatorController::Describe(Fields& f) {
     f.Operation("StartInteractingElevator", this, &MoveIndoorElevatorController::StartInteractingElevator);
@@ -78,6 +80,8 @@ void MoveIndoorElevatorController::StartInteractingElevator() {
     picker.DoShow();
 }
 
-void MoveIndoorElevatorController::StopInteractingElevator() { GuiManager::Instance()->homeScreen->uiElevatorContent->DoHide(); }
+void MoveIndoorElevatorController::StopInteractingElevator() {
+    GuiManager::Instance()->homeScreen->uiElevatorContent->DoHide();
+}
 
 }  // namespace vx

@@ -3,10 +3,10 @@
 #include "core/data/AssetsSO.h"
 #include "core/data/TextAssetsSO.h"
 #include "engine/fields/Fields.h"
-#include "map/format/MapLayoutDataConfig.h"
-#include "map/format/WorldTextAssetsSO.h"
 #include "map/drawers/MapDecorDrawer.h"
 #include "map/drawers/MapTileDrawer.h"
+#include "map/format/MapLayoutDataConfig.h"
+#include "map/format/WorldTextAssetsSO.h"
 
 namespace vx {
 

@@ -2,21 +2,21 @@
 
 #include "core/data/AssetsSO.h"
 #include "core/data/TextAssetsSO.h"
-#include "engine/fields/Fields.h"
-#include "map/format/MapLayoutDataConfig.h"
-#include "map/format/WorldTextAssetsSO.h"
 #include "core/save/SavedData.h"
 #include "core/services/AudioManager.h"
+#include "engine/fields/Fields.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sky.h"
 #include "map/areas/IndoorAreas.h"
-#include "map/drawers/MapColliderDrawer.h"
-#include "map/format/InteracableAssetsSO.h"
-#include "map/format/MapConstants.h"
 #include "map/controllers/UnlockableDoor.h"
 #include "map/controllers/WorldMapController.h"
 #include "map/drawers/IndoorGameObjectDrawer.h"
+#include "map/drawers/MapColliderDrawer.h"
 #include "map/format/IndoorLayoutAssetSO.h"
+#include "map/format/InteracableAssetsSO.h"
+#include "map/format/MapConstants.h"
+#include "map/format/MapLayoutDataConfig.h"
+#include "map/format/WorldTextAssetsSO.h"
 #include "world/scene/GameplaySceneManager.h"
 
 namespace vx {
@@ -37,7 +37,8 @@ void IndoorMapController::Describe(Fields& f) {
     f.Require("unlockableDoorHolder", unlockableDoorHolder);
 }
 
-Routine IndoorMapController::Init(int worldIndex, int indoorIndex, int indoorLayer, std::shared_ptr<MapDataRuntime> mapDataRuntime) {
+Routine IndoorMapController::Init(int worldIndex, int indoorIndex, int indoorLayer,
+                                  std::shared_ptr<MapDataRuntime> mapDataRuntime) {
     const Place wanted = {worldIndex, indoorIndex, indoorLayer};
     if (std::exchange(_built, wanted) == wanted) co_return;
     Expect(mapDataRuntime != nullptr, "no world is loaded");
@@ -53,10 +54,13 @@ Routine IndoorMapController::LoadMap(Asset<TextAsset> textAsset) {
     mapColliderDrawer->DrawMapCollider(layout.indoorColliderDatas);
 
     // TODO(world): place the NPCs, balls, chests and breakable chests, and offer their look-ups.
-    for (const auto& record : layout.specialAreaDatas) CreateArea(record.specialArenaType, *specialAreaHolder).InitIndoor(record);
+    for (const auto& record : layout.specialAreaDatas)
+        CreateArea(record.specialArenaType, *specialAreaHolder).InitIndoor(record);
     for (const auto& record : layout.unlockableDoorDatas) {
         auto& door = Pool::Spawn(AssetsSO::Instance()->interacableAssetsSO->unlockableDoor, unlockableDoorHolder.Get());
-        if (door.InitInIndoor(record, *_currentIndoorDataRuntime, std::bind_front(&IndoorMapController::OnUnlockDoor, this))) Keep(door);
+        if (door.InitInIndoor(record, *_currentIndoorDataRuntime,
+                              std::bind_front(&IndoorMapController::OnUnlockDoor, this)))
+            Keep(door);
     }
     _currentIndoorMusicType = layout.indoorMusicType;
 }
@@ -74,14 +78,20 @@ void IndoorMapController::ClearMap(bool clearRef) {
     indoorGameObjectDrawer->ClearIndoorGameObject(clearRef);
 }
 
-void IndoorMapController::OnUnlockDoor(UnlockableDoor& unlockableDoor) { Forget(unlockableDoor); }
+void IndoorMapController::OnUnlockDoor(UnlockableDoor& unlockableDoor) {
+    Forget(unlockableDoor);
+}
 
-MoveOutdoorAreaController* IndoorMapController::GetMoveOutdoorAreaController() const { return Find<MoveOutdoorAreaController>(); }
+MoveOutdoorAreaController* IndoorMapController::GetMoveOutdoorAreaController() const {
+    return Find<MoveOutdoorAreaController>();
+}
 
 MoveIndoorLayerAreaController* IndoorMapController::GetMoveIndoorLayerController(int layer) const {
     return Find<MoveIndoorLayerAreaController>([=](const auto& stairs) { return stairs.toIndoorLayer == layer; });
 }
 
-MoveIndoorElevatorController* IndoorMapController::GetMoveIndoorElevatorController() const { return Find<MoveIndoorElevatorController>(); }
+MoveIndoorElevatorController* IndoorMapController::GetMoveIndoorElevatorController() const {
+    return Find<MoveIndoorElevatorController>();
+}
 
 }  // namespace vx

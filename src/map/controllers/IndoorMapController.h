@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "map/controllers/MapController.h"
 #include "map/format/MapLayoutDataConfig.h"
 

@@ -2,19 +2,19 @@
 
 #include "core/data/AssetsSO.h"
 #include "core/data/TextAssetsSO.h"
-#include "engine/fields/Fields.h"
-#include "map/format/MapLayoutDataConfig.h"
-#include "map/format/WorldTextAssetsSO.h"
 #include "core/save/SavedData.h"
 #include "core/services/AudioManager.h"
+#include "engine/fields/Fields.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sky.h"
 #include "map/areas/IndoorAreas.h"
 #include "map/drawers/MapColliderDrawer.h"
-#include "map/format/InteracableAssetsSO.h"
-#include "map/format/MapConstants.h"
 #include "map/drawers/MapDecorDrawer.h"
 #include "map/drawers/MapTileDrawer.h"
+#include "map/format/InteracableAssetsSO.h"
+#include "map/format/MapConstants.h"
+#include "map/format/MapLayoutDataConfig.h"
+#include "map/format/WorldTextAssetsSO.h"
 #include "world/areas/RunningAreaController.h"
 #include "world/objects/TeleportWaypoint.h"
 
@@ -37,7 +37,8 @@ Routine MainMapController::Init(int worldMap) {
     _culling.Init(MapConstants::CULLING_DISTANCE_MAIN);
     mapDataRuntime = WorldData().GetMapDataRuntime(worldMap);
     if (!std::exchange(mapDataRuntime->completeIntroMap, true)) OtherData().notifyMap = true;
-    co_await LoadMap(AssetsSO::Instance()->textAssetsSO->worldTextAssetsSO->WorldLayout(worldMap, UserData().firstMonsterFollow));
+    co_await LoadMap(
+        AssetsSO::Instance()->textAssetsSO->worldTextAssetsSO->WorldLayout(worldMap, UserData().firstMonsterFollow));
 }
 
 Routine MainMapController::LoadMap(Asset<TextAsset> textAsset) {
@@ -47,13 +48,16 @@ Routine MainMapController::LoadMap(Asset<TextAsset> textAsset) {
     limit = layout.mapLimitData;
 
     co_await mapTileDrawer->DrawMapTile(std::move(layout.mapTileGODatas));
-    co_await mapDecorDrawer->DrawMapDecor(std::move(layout.mapDecorGODatas), std::bind_front(&MainMapController::AddCullingTransInWorldMap, this));
+    co_await mapDecorDrawer->DrawMapDecor(std::move(layout.mapDecorGODatas),
+                                          std::bind_front(&MainMapController::AddCullingTransInWorldMap, this));
     mapColliderDrawer->DrawMapCollider(layout.mapColliderDatas);
 
-    for (const auto& record : layout.specialAreaDatas) CreateArea(record.specialArenaType, *specialAreaHolder).Init(record, *mapDataRuntime);
+    for (const auto& record : layout.specialAreaDatas)
+        CreateArea(record.specialArenaType, *specialAreaHolder).Init(record, *mapDataRuntime);
     // TODO(world): place the NPCs, food spawners, balls, chests and breakable walls, and offer their look-ups.
     for (const auto& record : layout.tpWaypointDatas) {
-        auto& waypoint = Pool::Spawn(AssetsSO::Instance()->interacableAssetsSO->teleportWaypoint, teleportWaypointHolder.Get());
+        auto& waypoint =
+            Pool::Spawn(AssetsSO::Instance()->interacableAssetsSO->teleportWaypoint, teleportWaypointHolder.Get());
         waypoint.InitInMap(record, *mapDataRuntime);
         Keep(waypoint);
     }
@@ -78,7 +82,8 @@ MoveIndoorAreaController* MainMapController::GetIndoorArea(int toIndoor) const {
 }
 
 MoveIndoorAreaController* MainMapController::GetIndoorArea(int toIndoor, int toIndoorLayer) const {
-    return Find<MoveIndoorAreaController>([=](const auto& door) { return door.toIndoorIndex == toIndoor && door.toIndoorLayer == toIndoorLayer; });
+    return Find<MoveIndoorAreaController>(
+        [=](const auto& door) { return door.toIndoorIndex == toIndoor && door.toIndoorLayer == toIndoorLayer; });
 }
 
 RunningAreaController* MainMapController::GetRunningArea(int toCity) const {

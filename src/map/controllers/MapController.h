@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Pool.h"
 #include "map/culling/CulledComponent.h"

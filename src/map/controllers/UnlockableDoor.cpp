@@ -1,13 +1,13 @@
 #include "map/controllers/UnlockableDoor.h"
 
-#include "engine/fields/Fields.h"
+#include "core/save/SavedData.h"
 #include "engine/canvas/Button.h"
+#include "engine/fields/Fields.h"
+#include "engine/scene/Pool.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/host/GuiManager.h"
-#include "world/scene/GameplaySceneManager.h"
-#include "core/save/SavedData.h"
-#include "engine/scene/Pool.h"
 #include "world/scene/ConnectingState.h"
+#include "world/scene/GameplaySceneManager.h"
 
 namespace vx {
 
@@ -18,7 +18,8 @@ void UnlockableDoor::Describe(Fields& f) {
     f.Operation("OnPlayerExitInteracting", this, &UnlockableDoor::OnPlayerExitInteracting);
 }
 
-bool UnlockableDoor::InitInIndoor(const UnlockableDoorDataConfig& record, IndoorDataRuntime& floor, std::function<void(UnlockableDoor&)> onUnlockDoor) {
+bool UnlockableDoor::InitInIndoor(const UnlockableDoorDataConfig& record, IndoorDataRuntime& floor,
+                                  std::function<void(UnlockableDoor&)> onUnlockDoor) {
     id = record.id;
     _runtimeData = floor.GetUnlockableDoorDataRuntime(id);
     _onUnlockDoor = std::move(onUnlockDoor);
@@ -40,7 +41,9 @@ void UnlockableDoor::OnPlayerEnterInteracting() {
     GuiManager::Instance()->homeScreen->connectBtn->SetActive(true);
 }
 
-void UnlockableDoor::OnPlayerExitInteracting() { GuiManager::Instance()->homeScreen->connectBtn->SetActive(false); }
+void UnlockableDoor::OnPlayerExitInteracting() {
+    GuiManager::Instance()->homeScreen->connectBtn->SetActive(false);
+}
 
 void UnlockableDoor::OnWin() {
     OnPlayerExitInteracting();

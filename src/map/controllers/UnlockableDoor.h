@@ -17,7 +17,8 @@ public:
     void Describe(Fields& f) override;
 
     /// A door that is open already returns to the pool and answers false.
-    bool InitInIndoor(const UnlockableDoorDataConfig& record, IndoorDataRuntime& floor, std::function<void(UnlockableDoor&)> onUnlockDoor);
+    bool InitInIndoor(const UnlockableDoorDataConfig& record, IndoorDataRuntime& floor,
+                      std::function<void(UnlockableDoor&)> onUnlockDoor);
     void OnPlayerEnterInteracting();
     void OnPlayerExitInteracting();
     void OnWin();

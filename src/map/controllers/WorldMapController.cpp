@@ -39,7 +39,9 @@ Routine WorldMapController::TaskInitAfterCreateCharacter(int currentWorld, int c
     co_await mainMapController->Init(currentWorld);
 }
 
-void WorldMapController::ShowMainMap() { ShowOnly(mainMapController.Get(), OnShowMap); }
+void WorldMapController::ShowMainMap() {
+    ShowOnly(mainMapController.Get(), OnShowMap);
+}
 
 AsyncHandle WorldMapController::ShowBattleMap(int mapIndex) {
     return Load(*battleMapController, battleMapController->Init(mapIndex), &OnShowBattleMap);
@@ -48,10 +50,14 @@ AsyncHandle WorldMapController::ShowBattleMap(int mapIndex) {
 AsyncHandle WorldMapController::ShowIndoorMap(int roomIndex, int roomLayer) {
     currentRoomIndex = roomIndex;
     currentRoomLayer = roomLayer;
-    return Load(*indoorMapController, indoorMapController->Init(currentWorldIndex, roomIndex, roomLayer, mainMapController->mapDataRuntime), &OnShowIndoorMap);
+    return Load(*indoorMapController,
+                indoorMapController->Init(currentWorldIndex, roomIndex, roomLayer, mainMapController->mapDataRuntime),
+                &OnShowIndoorMap);
 }
 
-void WorldMapController::HideAllMap() { ShowOnly(nullptr, OnHideAllMap); }
+void WorldMapController::HideAllMap() {
+    ShowOnly(nullptr, OnHideAllMap);
+}
 
 void WorldMapController::SetNpcsActive(bool active) {
     mainMapController->npcHolder->SetActive(active);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Callbacks.h"
 #include "core/template/CustomAsyncOperation.h"
+#include "engine/scene/Callbacks.h"
 #include "engine/scene/Component.h"
 
 namespace vx {

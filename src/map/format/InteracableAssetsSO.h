@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "engine/assets/DataAsset.h"
 #include "engine/scene/Template.h"
 #include "map/format/ObjectRecords.h"

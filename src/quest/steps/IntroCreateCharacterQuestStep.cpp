@@ -16,7 +16,9 @@ namespace {
 
 constexpr float MUSIC_FADE_SECONDS = 1;
 
-void ReportStart() { LogEvent("Checkpoint_Start_1"); }
+void ReportStart() {
+    LogEvent("Checkpoint_Start_1");
+}
 
 }  // namespace
 

@@ -1,14 +1,14 @@
 #include "world/areas/RunningAreaController.h"
 
-#include "engine/fields/Fields.h"
+#include "core/data/AssetsSO.h"
+#include "core/data/TextAssetsSO.h"
 #include "engine/canvas/Button.h"
+#include "engine/fields/Fields.h"
+#include "engine/text/WorldLabel.h"
+#include "map/format/WorldTextAssetsSO.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/host/GuiManager.h"
 #include "world/scene/GameplaySceneManager.h"
-#include "core/data/AssetsSO.h"
-#include "core/data/TextAssetsSO.h"
-#include "engine/text/WorldLabel.h"
-#include "map/format/WorldTextAssetsSO.h"
 
 namespace vx {
 

@@ -11,7 +11,9 @@ struct MapDataRuntime;
 /// A place that does something when the player enters it. Its template wires a TriggerPoint to its operations.
 class SpecialArea : public CulledComponent {
 public:
-    virtual void Init(const SpecialAreaDataConfig& specialArea, MapDataRuntime&) { PlaceByRecord(GetObject(), specialArea); }
+    virtual void Init(const SpecialAreaDataConfig& specialArea, MapDataRuntime&) {
+        PlaceByRecord(GetObject(), specialArea);
+    }
     virtual void InitIndoor(const SpecialAreaDataConfig& specialArea) { PlaceByRecord(GetObject(), specialArea); }
 };
 

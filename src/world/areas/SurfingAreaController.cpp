@@ -1,14 +1,14 @@
-#include "engine/fields/Fields.h"
-#include "engine/canvas/Button.h"
-#include "ui/home/HomeScreen.h"
-#include "ui/host/GuiManager.h"
-#include "world/scene/GameplaySceneManager.h"
 #include "battle/creature/MonsterController.h"
+#include "engine/canvas/Button.h"
+#include "engine/fields/Fields.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/tween/Tweens.h"
+#include "ui/home/HomeScreen.h"
+#include "ui/host/GuiManager.h"
 #include "world/areas/SpecialArea.h"
 #include "world/areas/TriggerPoint.h"
 #include "world/player/PlayerController.h"
+#include "world/scene/GameplaySceneManager.h"
 
 namespace vx {
 
@@ -25,10 +25,12 @@ Tween Leap(BaseController& body, const Vec3& to, float height, Action landed) {
     body.Capsule().SetEnabled(false);
     const Vec3 way = (to - body.Position()) * Vec3(1, 0, 1);
     if (way != Vec3(0)) body.GetObject().SetRotation(LookRotation(way));
-    return Tweens::Jump(body.GetObject(), to, height, 1, JUMP_SECONDS).SetEase(Ease::OutQuad).OnComplete([&body, landed] {
-        body.Capsule().SetEnabled(true);
-        Call(landed);
-    });
+    return Tweens::Jump(body.GetObject(), to, height, 1, JUMP_SECONDS)
+        .SetEase(Ease::OutQuad)
+        .OnComplete([&body, landed] {
+            body.Capsule().SetEnabled(true);
+            Call(landed);
+        });
 }
 
 /// A shore, facing the water, where the player jumps onto the board and off it.

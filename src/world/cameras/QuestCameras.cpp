@@ -23,7 +23,9 @@ constexpr float DOLLY_START = 2;
 constexpr float DOLLY_SECONDS = 5;
 constexpr float BLEND_AFTER_DOLLY = 1;
 
-CameraController& Cameras() { return *GameplaySceneManager::Instance()->cameraController; }
+CameraController& Cameras() {
+    return *GameplaySceneManager::Instance()->cameraController;
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ void CameraQuest4Controller::PlayCamera() {
     WorldCover::SetMarkersShown(false);
     const float formerBlendTime = std::exchange(Cameras().brainCam->blendTime, SHOT_BLEND);
     Timer::Schedule(this, SHOT_SECONDS, [this, formerBlendTime] {
-        SingletonSceneManager::Instance()->DoFadeIn(Guard([this, formerBlendTime] { Finish(formerBlendTime); }), SHOT_FADE_IN);
+        SingletonSceneManager::Instance()->DoFadeIn(Guard([this, formerBlendTime] { Finish(formerBlendTime); }),
+                                                    SHOT_FADE_IN);
     });
 }
 

@@ -3,15 +3,15 @@
 #include "battle/creature/MonsterController.h"
 #include "core/data/AssetsSO.h"
 #include "core/data/DataConfigManager.h"
-#include "engine/tween/Tweens.h"
-#include "world/player/PlayerController.h"
 #include "engine/Time.h"
 #include "engine/fields/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Pool.h"
+#include "engine/tween/Tweens.h"
 #include "world/creation/IView.h"
 #include "world/objects/Badges.h"
 #include "world/objects/GiftBoxController.h"
+#include "world/player/PlayerController.h"
 
 namespace vx {
 

@@ -61,7 +61,9 @@ void CustomizeScreen::Validate() const {
     Expect(colorSelections.size() == colors, "it needs a highlight for each of the {} skin colours", colors);
 }
 
-void CustomizeScreen::OnCreate() { nameInput->onValueChanged.Add(this, &CustomizeScreen::OnNameChanged); }
+void CustomizeScreen::OnCreate() {
+    nameInput->onValueChanged.Add(this, &CustomizeScreen::OnNameChanged);
+}
 
 void CustomizeScreen::Init(const Action& onStartCustomize, Action onCompleteCustomize) {
     _onCompleteCustomize = std::move(onCompleteCustomize);
@@ -165,7 +167,8 @@ void CustomizeScreen::WearOutfit(int outfit) {
 
 void CustomizeScreen::RefreshOutfits() {
     const int first = FirstOutfitOf(currentGender);
-    for (int i = 0; i < OUTFIT_COUNT; ++i) playerIcons[i]->SetSprite(AssetsSO::Instance()->GetEquipmentAsset(first + i).icon);
+    for (int i = 0; i < OUTFIT_COUNT; ++i)
+        playerIcons[i]->SetSprite(AssetsSO::Instance()->GetEquipmentAsset(first + i).icon);
     ShowOnly(playerSelections, currentSkin - first);
 }
 

@@ -27,8 +27,12 @@ constexpr float FLATTENED = 0.001f;
 constexpr float COMPANION_DISTANCE = 0.2f;
 constexpr float COMPANION_TURN = 0.25f;
 
-Gender Other(Gender gender) { return gender == Gender::Male ? Gender::Female : Gender::Male; }
-Vec3 SideOf(Gender gender) { return RIGHT * (gender == Gender::Male ? SIDE_OFFSET : -SIDE_OFFSET); }
+Gender Other(Gender gender) {
+    return gender == Gender::Male ? Gender::Female : Gender::Male;
+}
+Vec3 SideOf(Gender gender) {
+    return RIGHT * (gender == Gender::Male ? SIDE_OFFSET : -SIDE_OFFSET);
+}
 
 }  // namespace
 
@@ -103,7 +107,8 @@ void CustomizeView::MoveToSelectionPanel(Gender gender, float seconds) {
         Tweens::Delay(*this, seconds, [this, gender] {
             if (!ModelOf(gender)) return;
             const Object& arrived = *ModelOf(gender);
-            _monsterPos = GetObject().ToWorld(MIDDLE) + Normalized(-arrived.Right() - arrived.Forward()) * COMPANION_DISTANCE;
+            _monsterPos =
+                GetObject().ToWorld(MIDDLE) + Normalized(-arrived.Right() - arrived.Forward()) * COMPANION_DISTANCE;
             _monsterFwd = Normalized(arrived.Forward() - arrived.Right() * COMPANION_TURN);
         });
     } else {
@@ -149,14 +154,16 @@ Object& CustomizeView::ShowCreature(StageSlot& slot, int species, const Vec3& po
 
 void CustomizeView::SpawnMonster(int species, bool update, Gender gender) {
     const Object& model = *ModelOf(gender);
-    Object& body = ShowCreature(_monster, species, update ? _monsterPos : model.Position(), update ? _monsterFwd : model.Forward());
+    Object& body = ShowCreature(_monster, species, update ? _monsterPos : model.Position(),
+                                update ? _monsterFwd : model.Forward());
     body.Require<MonsterController>().PlayVoiceSfx();
 }
 
 void CustomizeView::SpawnAllMonster(int fireID, int waterID, int grassID) {
     monsterPanel->SetActive(true);
     const std::array species{fireID, waterID, grassID};
-    for (int i = 0; i < STARTER_COUNT; ++i) ShowCreature(_monsters[i], species[i], StandOf(i).fullsd->Position(), _monsterFwd);
+    for (int i = 0; i < STARTER_COUNT; ++i)
+        ShowCreature(_monsters[i], species[i], StandOf(i).fullsd->Position(), _monsterFwd);
 }
 
 void CustomizeView::DespawnAllMonster() {

@@ -10,8 +10,12 @@ namespace vx {
 enum class Gender { None = -1, Male, Female };
 
 /// The first of a gender's three outfits, and its default.
-constexpr int FirstOutfitOf(Gender gender) { return gender == Gender::Female ? 6 : 3; }
-constexpr Gender GenderOfOutfit(int outfit) { return outfit >= FirstOutfitOf(Gender::Female) ? Gender::Female : Gender::Male; }
+constexpr int FirstOutfitOf(Gender gender) {
+    return gender == Gender::Female ? 6 : 3;
+}
+constexpr Gender GenderOfOutfit(int outfit) {
+    return outfit >= FirstOutfitOf(Gender::Female) ? Gender::Female : Gender::Male;
+}
 
 /// The 3D stage of the character creator. Its object turns to bring the chosen gender to the front.
 class CustomizeView : public Component {
@@ -73,7 +77,9 @@ private:
     StageSlot& ModelOf(Gender gender) { return gender == Gender::Male ? _male : _female; }
     Object& PanelOf(Gender gender) const { return gender == Gender::Male ? *malePanel : *femalePanel; }
     Object& LabelOf(Gender gender) const { return PanelOf(gender).Child(0).Child(0).Child(1); }
-    const Shadow& StandOf(int starter) const { return starter == FIRE ? firePos : starter == WATER ? waterPos : grassPos; }
+    const Shadow& StandOf(int starter) const {
+        return starter == FIRE ? firePos : starter == WATER ? waterPos : grassPos;
+    }
     Object& ShowOutfit(int outfit, Gender gender);
     Object& ShowCreature(StageSlot& slot, int species, const Vec3& position, const Vec3& forward);
     void SelectStarter(Starter chosen, const Vec3& turntableAngles);

@@ -6,7 +6,9 @@ namespace vx {
 
 VX_REGISTER(TeleportWaypoint);
 
-void TeleportWaypoint::Describe(Fields& f) { f.Require("teleportPosition", teleportPosition); }
+void TeleportWaypoint::Describe(Fields& f) {
+    f.Require("teleportPosition", teleportPosition);
+}
 
 void TeleportWaypoint::InitInMap(const TeleportWaypointDataConfig& record, MapDataRuntime&) {
     id = record.id;

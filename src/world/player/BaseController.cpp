@@ -44,13 +44,18 @@ PlayerAnimator& BaseController::GetAnimator() const {
     return *_animator;
 }
 
-bool BaseController::IsGrounded() const { return Capsule().IsGrounded(); }
+bool BaseController::IsGrounded() const {
+    return Capsule().IsGrounded();
+}
 
-void BaseController::OnCreate() { GetAnimator().Init(false); }
+void BaseController::OnCreate() {
+    GetAnimator().Init(false);
+}
 
 void BaseController::OnUpdate() {
     const float tilt = std::min(glm::length(inputDirection), 1.0f);
-    _horizontalSpeed = MoveTowards(_horizontalSpeed, tilt * speed, (tilt > 0 ? acceleration : decceleration) * Time::Delta());
+    _horizontalSpeed =
+        MoveTowards(_horizontalSpeed, tilt * speed, (tilt > 0 ? acceleration : decceleration) * Time::Delta());
 
     if (!_isUsedGravity) {
         _verticalSpeed = 0;
@@ -68,7 +73,9 @@ void BaseController::OnFixedUpdate() {
     if (glm::length(inputDirection) > LEAST_INPUT) {
         const float pace = bonusSpeed * adjustedSpeed * GameplaySceneManager::Instance()->worldSpeed;
         Object& body = GetObject();
-        if (pace > 0) body.SetRotation(RotateTowards(body.Rotation(), LookRotation(inputDirection), Time::Delta() * rotateSpeed * pace));
+        if (pace > 0)
+            body.SetRotation(
+                RotateTowards(body.Rotation(), LookRotation(inputDirection), Time::Delta() * rotateSpeed * pace));
         velocity += Normalized(inputDirection) * _horizontalSpeed * _vehicleSpeed * pace;
     }
     Capsule().Move(velocity * Time::Delta());

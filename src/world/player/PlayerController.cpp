@@ -92,7 +92,9 @@ void PlayerController::ForceUpdateInput(const Vec3& input) {
     if (forceUpdateInput) SetInputDirection(input);
 }
 
-void PlayerController::StartBasicMovement() { Mount(UserData().currentVehicleID); }
+void PlayerController::StartBasicMovement() {
+    Mount(UserData().currentVehicleID);
+}
 
 void PlayerController::SpawnVehicle(int vehicleId) {
     const GameState state = GameplaySceneManager::Instance()->state;
@@ -148,7 +150,9 @@ void PlayerController::SpawnHat(int hatId) {
     SetLayerOfTree(*_hat, GetObject().layer);
 }
 
-void PlayerController::SpawnRod(int) { fishingRodController->SetActive(false); }
+void PlayerController::SpawnRod(int) {
+    fishingRodController->SetActive(false);
+}
 
 void PlayerController::SetSkinColor(int colorId) {
     GetAnimator().GetObject().Require<PlayerSkinColor>().UpdateSkin(colorId);
@@ -180,7 +184,9 @@ void PlayerController::StartFishing() {
     fishingRodController->BeginAction();
 }
 
-void PlayerController::EndFishing() { GetAnimator().OnStartFishing(false); }
+void PlayerController::EndFishing() {
+    GetAnimator().OnStartFishing(false);
+}
 
 void PlayerController::PullFishing() {
     if (!fishingRodController->Pull()) return GetAnimator().OnFishingPull();
@@ -209,7 +215,8 @@ void PlayerController::CatchMove(const Vec3& position, float seconds, Action cal
     });
 }
 
-void PlayerController::CatchThrow(MonsterController& target, bool canCatch, std::function<void(bool)> callback, int skinId) {
+void PlayerController::CatchThrow(MonsterController& target, bool canCatch, std::function<void(bool)> callback,
+                                  int skinId) {
     GetAnimator().OnBattleThrowing();
     AudioManager::Instance()->TweeningBGMusicVolumn(0, THROW_MUSIC_FADE);
     Timer::Schedule(this, THROW_WIND_UP, [this, target = Ref(target), canCatch, callback, skinId] {
@@ -231,6 +238,8 @@ void PlayerController::EndView() {
     GetObject().SetLocalScale(1);
 }
 
-void PlayerController::StartViewAction() { GetAnimator().OnEvolution(); }
+void PlayerController::StartViewAction() {
+    GetAnimator().OnEvolution();
+}
 
 }  // namespace vx

@@ -10,11 +10,14 @@ namespace vx {
 
 VX_REGISTER(PlayerSkinColor);
 
-void PlayerSkinColor::Describe(Fields& f) { f.Add("isMale", isMale); }
+void PlayerSkinColor::Describe(Fields& f) {
+    f.Add("isMale", isMale);
+}
 
 void PlayerSkinColor::Validate() const {
     const std::vector<std::string>& slots = GetObject().Require<ModelRenderer>().model->slots;
-    for (const char* slot : {"face", "body"}) Expect(std::ranges::count(slots, slot) > 0, "its model has no slot '{}'", slot);
+    for (const char* slot : {"face", "body"})
+        Expect(std::ranges::count(slots, slot) > 0, "its model has no slot '{}'", slot);
 }
 
 void PlayerSkinColor::OnCreate() {

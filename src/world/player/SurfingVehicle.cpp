@@ -12,7 +12,9 @@ constexpr float TRAIL_DELAY = 1;
 
 VX_REGISTER(SurfingVehicle);
 
-void SurfingVehicle::Describe(Fields& f) { f.Require("trail", trail); }
+void SurfingVehicle::Describe(Fields& f) {
+    f.Require("trail", trail);
+}
 
 void SurfingVehicle::OnEnable() {
     trail->SetActive(false);

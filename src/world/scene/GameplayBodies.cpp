@@ -1,5 +1,5 @@
-#include "battle/creature/MonsterController.h"
 #include "base/Error.h"
+#include "battle/creature/MonsterController.h"
 #include "core/data/AssetsSO.h"
 #include "core/save/SavedData.h"
 #include "engine/scene/Pool.h"
@@ -20,7 +20,8 @@ const Vec3 AT_HEEL{0.4f, 0, 0.2f};
 }  // namespace
 
 void GameplaySceneManager::SpawnPlayer(const Vec3& position, const Quat& rotation) {
-    player = Pool::Spawn(AssetsSO::Instance()->GetPlayerPrefab(UserData().currentSkinID), &worldMapController->GetObject());
+    player =
+        Pool::Spawn(AssetsSO::Instance()->GetPlayerPrefab(UserData().currentSkinID), &worldMapController->GetObject());
     player->Dress();
     player->SetTransform(position, rotation);
 }
@@ -29,7 +30,8 @@ void GameplaySceneManager::SpawnFollower(const Vec3& position, const Quat& rotat
     UserData().CheckMonsterFollow();
     const auto creature = UserData().GetUnlockedMonter(UserData().currentMonsterFollow);
     Expect(creature != nullptr, "the player has no creature to be followed by");
-    monster = Pool::Spawn(AssetsSO::Instance()->GetMonsterPrefab(creature->id, creature->Stage()), &worldMapController->GetObject());
+    monster = Pool::Spawn(AssetsSO::Instance()->GetMonsterPrefab(creature->id, creature->Stage()),
+                          &worldMapController->GetObject());
     monster->SetTransform(position, rotation);
     // It rides along unseen.
     if (TransformData().isSurfing) monster->SetActive(false);

@@ -28,9 +28,13 @@ constexpr float QUICK_UNCOVER_SECONDS = 0.25f;
 constexpr float BEHIND_ARROW = 1.25f;
 constexpr float FOLLOWER_SPREAD = 0.7f;
 
-void FadeMusicTo(float volume) { AudioManager::Instance()->TweeningBGMusicVolumn(volume, MUSIC_FADE_SECONDS); }
+void FadeMusicTo(float volume) {
+    AudioManager::Instance()->TweeningBGMusicVolumn(volume, MUSIC_FADE_SECONDS);
+}
 
-Quat FacingCamera() { return AngleAxis(180, UP); }
+Quat FacingCamera() {
+    return AngleAxis(180, UP);
+}
 
 Vec3 SomewhereNear(const Vec3& point) {
     const float x = Random::Shared().Range(-FOLLOWER_SPREAD, FOLLOWER_SPREAD);
@@ -51,14 +55,17 @@ void HideContextButtons() {
 /// Where the wanted way in lies. A floor that lacks it is entered by any other.
 Vec3 AnchorOn(const IndoorMapController& floor, const SpecialArea* wanted) {
     if (wanted) return wanted->Position();
-    Log::Error("floor {} of room {} has no way back", TransformData().currentIndoorLayer, TransformData().currentIndoorID);
+    Log::Error("floor {} of room {} has no way back", TransformData().currentIndoorLayer,
+               TransformData().currentIndoorID);
     const SpecialArea* any = floor.GetObject().GetInChildren<SpecialArea>();
     return any ? any->Position() : Vec3(0);
 }
 
 }  // namespace
 
-bool GameplaySceneManager::BeginJourney() { return player && !std::exchange(_isTravelling, true); }
+bool GameplaySceneManager::BeginJourney() {
+    return player && !std::exchange(_isTravelling, true);
+}
 
 void GameplaySceneManager::ShowBodies(bool show) {
     player->SetActive(show);
@@ -128,7 +135,8 @@ void GameplaySceneManager::LoadTargetRoomMap() {
 }
 
 void GameplaySceneManager::LoadTargetRoomLayer(bool isElevator) {
-    const int room = TransformData().currentIndoorID, left = TransformData().currentIndoorLayer, floor = targetRoomLayer;
+    const int room = TransformData().currentIndoorID, left = TransformData().currentIndoorLayer,
+              floor = targetRoomLayer;
     if (room < 0 || floor < 0 || !BeginJourney()) return;
     const auto start = [room, floor] {
         SavePlace(room, floor);
@@ -137,7 +145,8 @@ void GameplaySceneManager::LoadTargetRoomLayer(bool isElevator) {
     const auto complete = [this, isElevator, left] {
         cameraController->SetInHouseCamera(0);
         const IndoorMapController& map = *worldMapController->indoorMapController;
-        const Vec3 anchor = isElevator ? AnchorOn(map, map.GetMoveIndoorElevatorController()) : AnchorOn(map, map.GetMoveIndoorLayerController(left));
+        const Vec3 anchor = isElevator ? AnchorOn(map, map.GetMoveIndoorElevatorController())
+                                       : AnchorOn(map, map.GetMoveIndoorLayerController(left));
         Arrive(anchor, NO_ROTATION, anchor);
     };
     SingletonSceneManager::Instance()->DoCustomAsyncOperationFade(

@@ -15,10 +15,12 @@ constexpr std::array IDS_THAT_CODE_NAMES{0, 2, 10, 11, 16, 18, 22, 23, 24, 25, 2
 
 std::string BakeBody(Job& job, const Species& species, int stage, const std::string& model) {
     const std::string id = fmt::format("creatures/{:02}-{}", species.id, stage);
-    Json body = Expander(job).Template(
-        "creatures/body",
-        Json::Members{
-            {"model", model}, {"voice", fmt::format("audio/voices/{:02}-{}", species.id, stage)}, {"species", species.id}, {"stage", stage}, {"element", EnumName(species.element)}});
+    Json body = Expander(job).Template("creatures/body",
+                                       Json::Members{{"model", model},
+                                                     {"voice", fmt::format("audio/voices/{:02}-{}", species.id, stage)},
+                                                     {"species", species.id},
+                                                     {"stage", stage},
+                                                     {"element", EnumName(species.element)}});
     body["name"] = species.stages[stage].name;
     job.Write(id + std::string(ObjectTree::EXTENSION), body.Dump());
     return id;

@@ -47,7 +47,8 @@ void DescribePlayer(Json& state) {
     state["position"] = Json::Array{position.x, position.y, position.z};
 }
 
-const bool registered = AddCommand("play creation", PlayCreation) && AddCommand("place", Place) && AddState(DescribePlayer);
+const bool registered =
+    AddCommand("play creation", PlayCreation) && AddCommand("place", Place) && AddState(DescribePlayer);
 
 }  // namespace
 }  // namespace vx::drive
