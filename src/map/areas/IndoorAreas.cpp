@@ -2,10 +2,10 @@
 
 #include "core/save/SavedData.h"
 #include "core/services/AudioManager.h"
-#include "core/services/VazuzeUtils.h"
 #include "engine/canvas/Button.h"
 #include "engine/fields/Fields.h"
 #include "engine/text/WorldLabel.h"
+#include "map/format/FloorName.h"
 #include "map/screens/UIElevatorContent.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/host/GuiManager.h"
@@ -56,7 +56,7 @@ void MoveIndoorLayerAreaController::Describe(Fields& f) {
 void MoveIndoorLayerAreaController::InitIndoor(const SpecialAreaDataConfig& specialArea) {
     SpecialArea::InitIndoor(specialArea);
     toIndoorLayer = specialArea.value3;
-    textMoveIndoor->SetText(fmt::format("{}{}", toIndoorLayer + 1, VazuzeUtils::GetOrdinalNumber(toIndoorLayer)));
+    textMoveIndoor->SetText(FloorName(toIndoorLayer));
 }
 
 void MoveIndoorLayerAreaController::StartInteractingArea() {

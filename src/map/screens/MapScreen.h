@@ -1,12 +1,50 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/math/Color.h"
 #include "ui/BaseScreen.h"
 
 namespace vx {
 
-/// The world map.
+class Button;
+class Image;
+class MapPanel;
+class RectTransform;
+class ScrollView;
+class Sprite;
+
+/// The world map: a panel for each world, whose tab opens once the world has been visited.
 class MapScreen : public BaseScreen {
-    // TODO(map): its panels.
+public:
+    /// These three by world. A tab's second child is its highlight.
+    std::vector<Ref<MapPanel>> panelMaps;
+    std::vector<Ref<Button>> buttonMaps;
+    std::vector<Ref<Object>> lockMaps;
+    Ref<ScrollView> scrollRect;
+    Ref<RectTransform> playerTransform;
+    Ref<Button> btnBack;
+    /// The action that the selected point offers.
+    Ref<Object> goBtnInteract;
+    Ref<Button> btnInteract;
+    Ref<Image> imageInteract;
+
+    void Describe(Fields& f) override;
+
+    void OnClick_ChangeMap(int index);
+    void OnClick_Interaction();
+    void OnClick_Back();
+    void SetButtonInteract(bool enable, const Asset<Sprite>& sprite, const Color& color, Action action);
+
+    void ShowTutBack(Action onComplete);
+    /// Points at a waypoint of the player's world, and then at the action button.
+    void ShowTutTeleport(Action onClickTeleport);
+
+private:
+    void OnEnable() override;
+
+    int _selectedIndex = -1;
+    Action _onClickInteract;
 };
 
 }  // namespace vx

@@ -100,6 +100,7 @@ void BakePlace(Job& job, const MapSet& set, PieceLibrary& pieces, const Json& so
     const Population population = Populate(job, site);
     const Json layout = place.kind == PlaceKind::Room ? FinishRoom(site, population, Path(id).filename())
                                                       : FinishOutdoors(site, population);
+    if (place.kind == PlaceKind::World) job.Write(id + "-chart.png", DrawChart(site).ToPng());
     job.Write(id + ".bytes", Deflate(layout.Dump()));
 }
 
@@ -136,7 +137,7 @@ void BakeSet(Job& job) {
     pieces.WriteTables();
 }
 
-const bool registered = AddRule({".set.json", BakeSet, {"tools/bake/maps", "src/map/format"}});
+const bool registered = AddRule({".set.json", BakeSet, {"tools/bake/maps", "tools/bake/pictures", "src/map/format"}});
 
 }  // namespace
 }  // namespace vx::bake

@@ -2,6 +2,7 @@
 
 #include "bake/maps/Grid.h"
 #include "bake/maps/PieceLibrary.h"
+#include "engine/render/Bitmap.h"
 
 namespace vx::bake {
 
@@ -23,6 +24,8 @@ void LayGround(Site& site);
 void PlantDecor(Site& site);
 /// Floors, ramps, solid cells, and fences along cliffs, shores and the bounds.
 void RaiseColliders(Site& site);
+/// The picture of a world on the map screen. It covers the grid exactly.
+Bitmap DrawChart(const Site& site);
 
 /// Something that the player must be able to get to.
 struct Destination {

@@ -1,0 +1,85 @@
+#include "core/data/AssetsSO.h"
+#include "core/data/TextAssetsSO.h"
+#include "core/save/SavedData.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/ScrollView.h"
+#include "map/format/MapLayoutDataConfig.h"
+#include "map/format/WorldTextAssetsSO.h"
+#include "map/screens/MapPanel.h"
+#include "map/screens/MapScreen.h"
+#include "map/screens/UIElevatorContent.h"
+#include "ui/GameplayTest.h"
+#include "ui/home/HomeScreen.h"
+
+namespace vx {
+namespace {
+
+class MapScreenTest : public GameplayTest {
+protected:
+    MapScreen& Open() {
+        Gui().ShowMapScreen();
+        RunFor(1);
+        return *Gui().GetObject().GetInChildren<MapScreen>();
+    }
+};
+
+TEST_F(MapScreenTest, EveryWaypointIsDrawnWhereItsWorldHasIt) {
+    const WorldTextAssetsSO& layouts = *AssetsSO::Instance()->textAssetsSO->worldTextAssetsSO;
+    for (const auto& panel : Open().panelMaps) {
+        const auto layout = ReadMapLayout(*layouts.WorldLayout(panel->worldID, UserData().firstMonsterFollow));
+        std::map<int, Vec3> drawn;
+        for (const auto& point : panel->minimapInteracables) {
+            const Vec3 at = point->GetObject().LocalPosition() - panel->rectRoot->GetObject().LocalPosition();
+            if (const auto* teleport = dynamic_cast<MinimapTeleport*>(point.Get())) drawn[teleport->teleportID] = at;
+        }
+        EXPECT_EQ(drawn.size(), layout.tpWaypointDatas.size()) << "world " << panel->worldID;
+        for (const auto& [id, at] : layout.tpWaypointDatas) {
+            EXPECT_LT(glm::distance(drawn[id], Vec3(at.x * panel->xScale, at.z * panel->yScale, 0)), 2)
+                << "world " << panel->worldID << ", waypoint " << id;
+        }
+    }
+}
+
+TEST_F(MapScreenTest, TheLessonUnlocksItsPointAndTeleportsInTwoTaps) {
+    UserData().canTeleporting = true;
+    const Vec3 start = TransformData().worldPos;
+    int completions = 0;
+    Open().ShowTutTeleport([&] { ++completions; });
+    for (int tap = 0; tap < 2; ++tap) {
+        EXPECT_EQ(completions, 0);
+        RunFor(0.5);
+        Tap({100, 500});
+    }
+    RunFor(3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(WorldData().GetMapDataRuntime(0)->GetTeleportWaypointDataRuntime(0)->isActive);
+    EXPECT_GT(glm::distance(TransformData().worldPos, start), 5);
+}
+
+TEST_F(MapScreenTest, TheElevatorOffersOnlyOtherFloorsThatAreListedAndUnlocked) {
+    constexpr int WORLD = 3, TOWER = 8;
+    for (const auto& [floor, isUnlocked] : {std::pair(0, true), {1, false}, {3, true}}) {
+        const auto saved = WorldData().GetMapDataRuntime(WORLD)->GetIndoorDataRuntime(TOWER, floor);
+        saved->appearInElevator = true;
+        saved->unlockInElevator = isUnlocked;
+    }
+    UIElevatorContent& picker = *Gui().homeScreen->uiElevatorContent;
+    const auto buttons = [&] {
+        std::string states;
+        const Object& list = picker.scrollRect->content->GetObject();
+        for (int floor = 0; floor < static_cast<int>(list.ChildCount()); ++floor) {
+            const Button& button = list.Child(floor).Require<Button>();
+            states += !button.IsActive() ? '-' : button.IsInteractable() ? 'o' : 'x';
+        }
+        return states;
+    };
+    picker.SetShow();
+    picker.Init(WORLD, TOWER, 0);
+    EXPECT_EQ(buttons(), "xx-o-");
+    picker.Init(0, 0, 0);
+    EXPECT_EQ(buttons(), "-----");
+}
+
+}  // namespace
+}  // namespace vx
