@@ -20,15 +20,15 @@ namespace vx {
 VX_REGISTER(AssetsSO);
 
 void AssetsSO::Describe(Fields& f) {
-    f.Add("guiAssetSO", guiAssetSO);
-    f.Add("avatarAssetSO", avatarAssetSO);
+    f.Require("guiAssetSO", guiAssetSO);
+    f.Require("avatarAssetSO", avatarAssetSO);
     f.Add("npcNamePanelDataAssetsSO", npcNamePanelDataAssetsSO);
-    f.Add("viewAssetSO", viewAssetSO);
-    f.Add("skinColorAssetSO", skinColorAssetSO);
-    f.Add("npcAssetSO", npcAssetSO);
+    f.Require("viewAssetSO", viewAssetSO);
+    f.Require("skinColorAssetSO", skinColorAssetSO);
+    f.Require("npcAssetSO", npcAssetSO);
     f.Require("monsterAssetSO", monsterAssetSO);
-    f.Add("mapLayoutAssetSO", mapLayoutAssetSO);
-    f.Add("indoorLayoutAssetSO", indoorLayoutAssetSO);
+    f.Require("mapLayoutAssetSO", mapLayoutAssetSO);
+    f.Require("indoorLayoutAssetSO", indoorLayoutAssetSO);
     f.Add("interacableAssetsSO", interacableAssetsSO);
     f.Add("monsterRaceAssetSO", monsterRaceAssetSO);
     f.Require("itemAssetSO", itemAssetSO);
@@ -48,8 +48,8 @@ void AssetsSO::Describe(Fields& f) {
     f.Require("localizationIsExcavating", localizationIsExcavating);
     f.Require("localizationClaimIn", localizationClaimIn);
     f.Require("localizationUnClaim", localizationUnClaim);
-    f.Add("sparelVehicle", sparelVehicle);
-    f.Add("generationAssetSO", generationAssetSO);
+    f.Require("sparelVehicle", sparelVehicle);
+    f.Require("generationAssetSO", generationAssetSO);
     f.Require("audioAssetSO", audioAssetSO);
 }
 

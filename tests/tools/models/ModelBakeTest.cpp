@@ -60,6 +60,13 @@ TEST_F(ModelBakeTest, EverySolidIsClosedFacesOutwardsAndHasItsSize) {
         EXPECT_NEAR(VolumeOf(*Bake(fmt::format(R"({{"shapes": [{{{}}}]}})", shape))), volume, volume * 0.12f) << shape;
 }
 
+TEST_F(ModelBakeTest, APuffWithOneLongStraightSideIsFilledWithFewTriangles) {
+    const auto wing = Bake(R"({"detail": 1, "shapes": [{"thick": 0.055, "puff": [[0,0.2,1], [0.24,0.24], [0.44,0.33],
+        [0.54,0.5,1], [0.58,0.2], [0.52,-0.08,1], [0.42,0,1], [0.36,-0.24,1], [0.26,-0.14,1], [0.17,-0.38,1],
+        [0,-0.28,1]]}]})");
+    EXPECT_LT(wing->TriangleCount(), 600);
+}
+
 TEST_F(ModelBakeTest, PaintLiesJustAboveTheSurfaceWhereItIsAimed) {
     const auto mesh = Bake(R"({"shapes": [{"box": 2, "at": [0, 1, 0], "add": [
         {"paint": "oval", "size": 0.2, "aim": [90, 0], "shift": [0, 0.5], "color": "#f00", "mirror": true}]}]})");

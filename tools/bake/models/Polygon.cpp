@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::size_t MOST_POINTS = 400;
 constexpr int MOST_FLIPS = 5000;
+/// The rim is never split, and halving the edges beside a side of it gets them no shorter than two thirds of that side.
+constexpr float LEAST_SPACING_PER_SIDE = 0.75f;
 
 float Turn(const Vec2& a, const Vec2& b, const Vec2& c) {
     return Cross(b - a, c - a);
@@ -185,6 +187,8 @@ void Triangulation::Relax() {
 
 void Triangulation::Refine(float spacing) {
     const int rimCount = static_cast<int>(points.size());
+    for (int i = 0; i < rimCount; ++i)
+        spacing = std::max(spacing, glm::distance(points[i], points[(i + 1) % rimCount]) * LEAST_SPACING_PER_SIDE);
     const auto urge = [&](int a, int b) {
         return glm::distance(points[a], points[b]) + (a < rimCount && b < rimCount ? spacing / 2 : 0);
     };

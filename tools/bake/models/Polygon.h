@@ -31,6 +31,7 @@ struct Triangulation {
     explicit Triangulation(const Polygon& polygon);
 
     /// Adds points inside until no inner edge is longer than `spacing`, or than half of it from rim to rim.
+    /// A long straight side widens the spacing.
     void Refine(float spacing);
 
     std::vector<Vec2> points;
