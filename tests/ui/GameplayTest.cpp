@@ -9,7 +9,7 @@ namespace vx {
 constexpr int STARTER = 10;
 constexpr int OUTFIT = 3;
 
-GameplayTest::GameplayTest() {
+void GameplayTest::CreatePlayer() {
     Template<>("startup/managers").Instantiate();
     DataConfigManager::Instance()->Init();
     DataRuntimeManager::Instance()->Init();
@@ -17,6 +17,10 @@ GameplayTest::GameplayTest() {
     UserData().currentSkinID = UserData().defaultSkinID = OUTFIT;
     UserData().AddMonster(STARTER, 0, true);
     DataRuntimeManager::Instance()->SetPlayerFirstMonster(STARTER);
+}
+
+GameplayTest::GameplayTest() {
+    CreatePlayer();
     SingletonSceneManager::Instance()->LoadSingleGameplayScene();
     RunFor(2);
 }

@@ -8,6 +8,10 @@ namespace vx {
 
 /// The real gameplay scene of a player who has just been created, with the home screen up and nothing in transition.
 class GameplayTest : public CanvasTest {
+public:
+    /// Starts the managers and fills in the records of such a player, without loading the scene.
+    static void CreatePlayer();
+
 protected:
     GameplayTest();
 

@@ -1,5 +1,6 @@
 #include "battle/creature/MonsterController.h"
 #include "core/save/SavedData.h"
+#include "core/startup/SingletonSceneManager.h"
 #include "ui/GameplayTest.h"
 #include "world/player/PlayerController.h"
 
@@ -28,6 +29,22 @@ TEST_F(GameplaySceneManagerTest, ThePositionIsCopiedOnlyWhileBattlesAreAllowed) 
     EXPECT_THAT(TransformData().worldPos, IsNear(Scene().player->Position()));
     EXPECT_FALSE(TransformData().IsDefaultPosition());
 }
+
+class UnknownPlaceTest : public CanvasTest, public testing::WithParamInterface<std::array<int, 3>> {};
+
+TEST_P(UnknownPlaceTest, ThePlayerStartsOutdoorsOnTheGround) {
+    const auto [world, room, floor] = GetParam();
+    GameplayTest::CreatePlayer();
+    TransformData() = {.currentWorldID = world, .currentIndoorID = room, .currentIndoorLayer = floor};
+    SingletonSceneManager::Instance()->LoadSingleGameplayScene();
+    RunFor(4);
+    EXPECT_EQ(TransformData().currentWorldID, 0);
+    EXPECT_FALSE(GameplaySceneManager::IsInHouse());
+    EXPECT_GT(GameplaySceneManager::Instance()->player->Position().y, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saved, UnknownPlaceTest,
+                         testing::Values(std::array{99, -1, -1}, std::array{0, 999, 0}, std::array{0, 0, 55}));
 
 TEST_F(GameplaySceneManagerTest, TheAdButtonCountsDownInWholeSeconds) {
     std::vector<int> told;

@@ -1,6 +1,8 @@
 #include "core/save/SaveVerification.h"
 
+#include "base/Error.h"
 #include "core/data/AssetsSO.h"
+#include "core/data/MonsterDataConfig.h"
 #include "core/save/records/UserDataRuntime.h"
 
 namespace vx {
@@ -15,8 +17,32 @@ void RemoveUnknown(UserDataRuntime& user, const AssetsSO& assets) {
     std::erase_if(user.bag.badges, [&](int id) { return !assets.IsBadgesAsset(id); });
 }
 
-void KeepPlayable(UserDataRuntime& user, const AssetsSO& assets) {
-    if (user.HasOldInit() && !assets.IsEquipmentAsset(user.currentSkinID)) user.currentSkinID = user.defaultSkinID;
+int FirstSkinFor(bool isMale, const AssetsSO& assets) {
+    const EquipmentGender otherGender = isMale ? EquipmentGender::Girl : EquipmentGender::Boy;
+    for (const auto& [id, piece] : assets.equipmentAssetSO->dictionaryEquipmentAsset) {
+        if (piece.type == EquipmentType::Skin && piece.gender != otherGender) return id;
+    }
+    Fail("the equipment registry has no skin for the player");
+}
+
+/// The player's body cannot be built from an unknown skin or colour, and a removed piece must not stay equipped.
+void RepairLook(UserDataRuntime& user, const AssetsSO& assets) {
+    if (user.hasInit || user.HasOldInit()) {
+        if (!assets.IsSkinItem(user.defaultSkinID)) user.defaultSkinID = FirstSkinFor(user.isMale, assets);
+        if (!assets.IsSkinItem(user.currentSkinID)) user.currentSkinID = user.defaultSkinID;
+    }
+    const auto colorCount = std::ssize(assets.skinColorAssetSO->skinColorAssets);
+    if (user.currentColorID < 0 || user.currentColorID >= colorCount) user.currentColorID = 0;
+    if (!assets.IsHatItem(user.currentHatID)) user.currentHatID = UserDataRuntime::NONE;
+    if (!assets.IsRodItem(user.currentRodID)) user.currentRodID = UserDataRuntime::NONE;
+    if (!assets.IsVehicleItem(user.currentVehicleID)) user.currentVehicleID = UserDataRuntime::NONE;
+}
+
+/// A creature has no stats at a level outside the table, and the overworld needs one to follow the player.
+void RepairCreatures(UserDataRuntime& user, const AssetsSO& assets) {
+    for (const auto& monster : user.unlockedMonsters) {
+        monster->level = std::clamp(monster->level, 0, MonsterDataConfig::LEVEL_COUNT - 1);
+    }
     if (user.hasInit && user.unlockedMonsters.empty()) {
         const bool isStarterKnown = assets.IsMonsterAsset(user.firstMonsterFollow);
         user.AddMonster(isStarterKnown ? user.firstMonsterFollow : UserDataRuntime::WATER_STARTER, 0, true);
@@ -28,7 +54,8 @@ void KeepPlayable(UserDataRuntime& user, const AssetsSO& assets) {
 void VerifyUserRuntimeData(UserDataRuntime& user) {
     const AssetsSO& assets = *AssetsSO::Instance();
     RemoveUnknown(user, assets);
-    KeepPlayable(user, assets);
+    RepairLook(user, assets);
+    RepairCreatures(user, assets);
 }
 
 }  // namespace vx

@@ -5,7 +5,7 @@ namespace vx {
 class UserDataRuntime;
 
 /// Removes every creature, index entry, item, piece of equipment and badge that the asset registry does not know, and
-/// leaves a created player with a skin to wear and a creature to follow.
+/// leaves a created player with a look that can be built and a creature to follow, every level within the table.
 void VerifyUserRuntimeData(UserDataRuntime& user);
 
 }  // namespace vx

@@ -33,6 +33,11 @@ void WorldTextAssetsSO::Describe(Fields& f) {
     f.Add("indoorTextAssetDatas", indoorTextAssetDatas);
 }
 
+bool WorldTextAssetsSO::HasFloor(int room, int floor) const {
+    return room >= 0 && room < std::ssize(indoorTextAssetDatas) && floor >= 0 &&
+           floor < std::ssize(indoorTextAssetDatas[room].indoorLayerTextAssets);
+}
+
 const Asset<TextAsset>& WorldTextAssetsSO::WorldLayout(int world, int starterSpecies) const {
     if (world != 0) return Lookup(worldTextAssetDatas, world, "world").mapMainTextAsset;
     switch (starterSpecies) {

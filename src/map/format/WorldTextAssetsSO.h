@@ -41,6 +41,9 @@ public:
 
     void Describe(Fields& f) override;
 
+    bool HasWorld(int world) const { return world >= 0 && world < std::ssize(worldTextAssetDatas); }
+    bool HasFloor(int room, int floor) const;
+
     /// Each throws for a number that the registry lacks.
     const Asset<TextAsset>& WorldLayout(int world, int starterSpecies) const;
     const Asset<TextAsset>& ArenaLayout(int arena) const;

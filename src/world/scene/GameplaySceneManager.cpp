@@ -1,10 +1,13 @@
 #include "world/scene/GameplaySceneManager.h"
 
+#include "core/data/AssetsSO.h"
+#include "core/data/TextAssetsSO.h"
 #include "core/save/SavedData.h"
 #include "core/services/AudioManager.h"
 #include "engine/Time.h"
 #include "engine/fields/Fields.h"
 #include "map/controllers/WorldMapController.h"
+#include "map/format/WorldTextAssetsSO.h"
 #include "quest/driver/QuestHandler.h"
 #include "shop/offers/UserOfferPopupGroup.h"
 #include "ui/WorldCover.h"
@@ -19,6 +22,16 @@ namespace vx {
 namespace {
 
 constexpr float MUSIC_FADE_SECONDS = 1;
+
+/// A save that names a map the game lacks would leave the player in the void at every start.
+void LeaveUnknownPlace(TransformDataRuntime& saved) {
+    const WorldTextAssetsSO& maps = *AssetsSO::Instance()->textAssetsSO->worldTextAssetsSO;
+    if (!maps.HasWorld(saved.currentWorldID)) {
+        saved = {};
+    } else if (!maps.HasFloor(saved.currentIndoorID, saved.currentIndoorLayer)) {
+        saved.currentIndoorID = saved.currentIndoorLayer = TransformDataRuntime::OUTDOORS;
+    }
+}
 
 void RaiseMusic() {
     AudioManager::Instance()->SetBGMusicVolumn(0);
@@ -41,6 +54,7 @@ Routine GameplaySceneManager::IEInitAsync(AsyncHandle customOps) {
     state = GameState::None;
     canBattle = true;
     targetNextWorldIndex = targetRoomIndex = NO_TARGET;
+    LeaveUnknownPlace(TransformData());
     co_await InitGUIAsync();
     if (UserData().hasInit) {
         co_await InitGame();

@@ -121,5 +121,16 @@ TEST_F(DataRuntimeManagerTest, VerificationDropsUnknownIdsAndLeavesThePlayerPlay
     EXPECT_EQ(UserData().GetAllMonsterStr(), "10_0");
 }
 
+TEST_F(DataRuntimeManagerTest, VerificationRepairsValuesThatNoBodyOrBattleCouldUse) {
+    // The rod, id 0, is what a missing `defaultSkinID` reads as.
+    Put(SaveFile::User, R"({"hasInit": true, "currentColorID": 99, "currentHatID": 999, "currentRodID": 999,
+        "currentVehicleID": 1, "unlockedMonsters": [{"id": 2, "level": 5000}, {"id": 10, "level": -4}]})");
+    RestartGame();
+    const UserDataRuntime& user = UserData();
+    EXPECT_EQ(std::tuple(user.currentSkinID, user.defaultSkinID, user.currentColorID), std::tuple(6, 6, 0));
+    EXPECT_EQ(std::tuple(user.currentHatID, user.currentRodID, user.currentVehicleID), std::tuple(-1, -1, 1));
+    EXPECT_EQ(user.GetAllMonsterStr(), "2_299,10_0");
+}
+
 }  // namespace
 }  // namespace vx

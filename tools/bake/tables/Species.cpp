@@ -93,7 +93,6 @@ void SpeciesRules::Describe(Fields& f) {
     f.Require("growths", growths);
     f.Require("passives", passives);
     f.Require("skills", skills);
-    f.Add("requireModels", requireModels);
 }
 
 MonsterDataConfig SpeciesRules::Row(const Species& species) const {

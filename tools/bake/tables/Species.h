@@ -71,8 +71,6 @@ struct SpeciesRules {
     std::map<std::string, Growth> growths;
     /// The ids behind the names that species use.
     std::map<std::string, int> passives, skills;
-    /// A stage without a model is a mistake, not a gap in the registry.
-    bool requireModels = true;
 
     void Describe(Fields& f);
     /// The species' row of the creature table. Throws when the game could not play with it.

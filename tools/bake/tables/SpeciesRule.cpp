@@ -26,14 +26,13 @@ std::string BakeBody(Job& job, const Species& species, int stage, const std::str
     return id;
 }
 
-MonsterAsset BakeLooks(Job& job, const Species& species, bool requireModels) {
+MonsterAsset BakeLooks(Job& job, const Species& species) {
     MonsterAsset looks{.name = species.stages[0].name};
     for (int stage = 0; stage < MonsterDataConfig::STAGE_COUNT; ++stage) {
         const std::string model = fmt::format("models/creatures/{:02}-{}", species.id, stage);
-        const bool hasModel = job.Exists(model + ".model.json");
-        Expect(hasModel || !requireModels, "there is no {}.model.json", model);
-        looks.icons.emplace_back(hasModel ? model : "");
-        looks.monsters.emplace_back(hasModel ? BakeBody(job, species, stage, model) : "");
+        Expect(job.Exists(model + ".model.json"), "there is no {}.model.json", model);
+        looks.icons.emplace_back(model);
+        looks.monsters.emplace_back(BakeBody(job, species, stage, model));
     }
     return looks;
 }
@@ -45,7 +44,7 @@ void BakeSpecies(Job& job) {
     for (const Species& species : ReadAllSpecies(job)) {
         At(species.source, [&] {
             rows.push_back(rules.Row(species));
-            registry.dictionaryMonsterAsset[species.id] = BakeLooks(job, species, rules.requireModels);
+            registry.dictionaryMonsterAsset[species.id] = BakeLooks(job, species);
         });
     }
     for (const int id : IDS_THAT_CODE_NAMES)
