@@ -34,6 +34,8 @@ void TweenState::Kill() {
 }
 
 void TweenState::Complete() {
+    // The way to the end runs the update callback, which may be what asked for this.
+    if (std::exchange(_isCompleting, true)) return;
     if (!IsDone() && loops != Tween::FOREVER) Seek(Length());
     Kill();
 }

@@ -61,6 +61,7 @@ private:
     bool _isPart = false;
     bool _isStarted = false;
     bool _isRewound = true;
+    bool _isCompleting = false;
     bool _isFinished = false;
     bool _isKilled = false;
 };

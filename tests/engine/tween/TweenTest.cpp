@@ -64,6 +64,15 @@ TEST_F(TweenTest, KillStopsInPlaceAndCompleteRunsTheCompletionOnce) {
     EXPECT_EQ(notes, "c");
 }
 
+TEST_F(TweenTest, MayBeCompletedFromItsOwnUpdate) {
+    Slide(4).OnComplete(Note('c')).OnUpdate([&] {
+        if (X() > 1) Tweens::Complete(box);
+    });
+    RunFor(0.5);
+    EXPECT_EQ(X(), 4);
+    EXPECT_EQ(notes, "c");
+}
+
 TEST_F(TweenTest, IsDroppedWhenItsTargetIsDestroyedOrPooled) {
     Object& pooled = Pool::Spawn(MakeTemplate("{}"));
     Tweens::Scale(pooled, 2, 0.1f).OnComplete(Note('p'));
