@@ -1,5 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Error.h"
@@ -11,6 +12,8 @@ namespace vx {
 namespace {
 
 constexpr float SILENCE = -80;
+/// The first frame after a pause is as long as the pause, during which nothing has played.
+constexpr float LONGEST_FRAME = 0.1f;
 
 }  // namespace
 
@@ -55,7 +58,7 @@ void AudioMixer::Run(Phase phase) {
     std::erase_if(_voices, [&](const std::shared_ptr<Voice>& voice) {
         const bool wasStopped = voice->isOver;
         if (_output) wasStopped ? _output->Stop(voice) : _output->Sustain(voice, Loudness(*voice));
-        voice->secondsPlayed += Time::RealDelta();
+        voice->secondsPlayed += std::min(Time::RealDelta(), LONGEST_FRAME);
         voice->isOver |= !voice->loop && voice->secondsPlayed >= voice->clip->Length();
         return voice->isOver;
     });

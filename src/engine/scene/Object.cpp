@@ -34,7 +34,8 @@ void Object::DestroyNow() {
     if (!self) return;
     const std::vector<Component*> found = GetAllInChildren<Component>();
     for (const Ref<Component>& component : std::vector<Ref<Component>>(found.begin(), found.end())) {
-        if (component) component->RunDestroyHook();
+        // An earlier hook may have taken it out of this tree, as the pool does.
+        if (self && component && component->GetObject().IsWithin(*this)) component->RunDestroyHook();
     }
     if (self) Detach();
 }

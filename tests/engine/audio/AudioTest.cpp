@@ -34,6 +34,15 @@ TEST_F(AudioTest, VoicesLastByRealTimeAndStopWithTheirSourceOnly) {
     EXPECT_TRUE(other.IsPlaying());
 }
 
+TEST_F(AudioTest, AVoiceOutlastsAnyTimeInTheBackground) {
+    source.PlayOneShot(beep);
+    Step();
+    AudioMixer::SetPaused(true);
+    AudioMixer::SetPaused(false);
+    engine->Step(60);
+    EXPECT_TRUE(source.IsPlaying());
+}
+
 TEST_F(AudioTest, BothGroupsReachTheDeviceAndNoDeviceIsOnlySilence) {
     const Path recording = temp.path / "heard.raw";
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);

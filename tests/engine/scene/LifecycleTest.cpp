@@ -21,6 +21,7 @@ public:
     bool ticks = false;
     bool hidesWhenEnabled = false;
     Ref<Object> watched;
+    Action whenDestroyed;
 
     void Describe(Fields& f) override {
         f.Add("ticks", ticks);
@@ -42,7 +43,10 @@ private:
     void OnUpdate() override { Tick("update"); }
     void OnLateUpdate() override { Tick("late"); }
     void OnDisable() override { Note("disable"); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroy() override {
+        Note("destroy");
+        Call(whenDestroyed);
+    }
 
     void Tick(const char* hook) const {
         if (ticks && watched->IsActive()) Note(hook);
@@ -132,6 +136,15 @@ TEST_F(LifecycleTest, ThePoolCreatesOnceRestoresThePoseAndForgetsAStaleDelay) {
     EXPECT_FALSE(Pool::IsSpawned(first));
     first.DestroyNow();
     EXPECT_TRUE(Pool::Spawn(original).IsActiveInHierarchy());
+}
+
+TEST_F(LifecycleTest, AChildReturnedToThePoolByADestroyHookIsSpared) {
+    Object& parent = Spawn(R"({"name": "a", "Witness": {}})");
+    Object& child = Pool::Spawn(MakeTemplate(R"({"name": "b", "Witness": {}})"), &parent);
+    parent.Require<Witness>().whenDestroyed = [&] { Pool::Despawn(child); };
+    TakeJournal();
+    parent.DestroyNow();
+    EXPECT_EQ(TakeJournal(), "a.disable b.disable a.destroy ");
 }
 
 TEST_F(LifecycleTest, ScenesReplaceOrStackAndSparePersistentObjects) {
