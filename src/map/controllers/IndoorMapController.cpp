@@ -33,6 +33,7 @@ void IndoorMapController::Describe(Fields& f) {
     f.Require("indoorGameObjectDrawer", indoorGameObjectDrawer);
     f.Require("mapColliderDrawer", mapColliderDrawer);
     f.Require("npcHolder", npcHolder);
+    f.Require("collectableHolder", collectableHolder);
     f.Require("specialAreaHolder", specialAreaHolder);
     f.Require("unlockableDoorHolder", unlockableDoorHolder);
 }
@@ -53,7 +54,9 @@ Routine IndoorMapController::LoadMap(Asset<TextAsset> textAsset) {
     co_await indoorGameObjectDrawer->DrawIndoorGameObject(layout.indoorLayoutGameObjectData);
     mapColliderDrawer->DrawMapCollider(layout.indoorColliderDatas);
 
-    // TODO(world): place the NPCs, balls, chests and breakable chests, and offer their look-ups.
+    // TODO(world): place the NPCs and the breakable chests, and offer GetNpcControllerWithID.
+    PlaceCollectables(layout.collectableBallDatas, layout.collectableChestDatas, *_currentIndoorDataRuntime,
+                      *collectableHolder);
     for (const auto& record : layout.specialAreaDatas)
         CreateArea(record.specialArenaType, *specialAreaHolder).InitIndoor(record);
     for (const auto& record : layout.unlockableDoorDatas) {

@@ -22,6 +22,7 @@ public:
     Ref<IndoorGameObjectDrawer> indoorGameObjectDrawer;
     Ref<MapColliderDrawer> mapColliderDrawer;
     Ref<Object> npcHolder;
+    Ref<Object> collectableHolder;
     Ref<Object> specialAreaHolder;
     Ref<Object> unlockableDoorHolder;
 

@@ -16,6 +16,8 @@
 #include "map/format/MapLayoutDataConfig.h"
 #include "map/format/WorldTextAssetsSO.h"
 #include "world/areas/RunningAreaController.h"
+#include "world/objects/BreakableWall.h"
+#include "world/objects/FoodSpawner.h"
 #include "world/objects/TeleportWaypoint.h"
 
 namespace vx {
@@ -28,6 +30,9 @@ void MainMapController::Describe(Fields& f) {
     f.Require("mapColliderDrawer", mapColliderDrawer);
     f.Require("specialAreaHolder", specialAreaHolder);
     f.Require("npcHolder", npcHolder);
+    f.Require("collectableHolder", collectableHolder);
+    f.Require("foodSpawnerHolder", foodSpawnerHolder);
+    f.Require("breakableWallHolder", breakableWallHolder);
     f.Require("teleportWaypointHolder", teleportWaypointHolder);
 }
 
@@ -54,10 +59,20 @@ Routine MainMapController::LoadMap(Asset<TextAsset> textAsset) {
 
     for (const auto& record : layout.specialAreaDatas)
         CreateArea(record.specialArenaType, *specialAreaHolder).Init(record, *mapDataRuntime);
-    // TODO(world): place the NPCs, food spawners, balls, chests and breakable walls, and offer their look-ups.
+    // TODO(world): place the NPCs, and offer GetNpcControllerWithID and GetFishingArea.
+    const InteracableAssetsSO& templates = *AssetsSO::Instance()->interacableAssetsSO;
+    for (const auto& record : layout.foodSpawnerDatas) {
+        auto& spawner = Pool::Spawn(templates.foodSpawner, foodSpawnerHolder.Get());
+        spawner.Init(record);
+        Keep(spawner);
+    }
+    PlaceCollectables(layout.collectableBallDatas, layout.collectableChestDatas, *mapDataRuntime, *collectableHolder);
+    for (const auto& record : layout.breakableWallDatas) {
+        auto& wall = Pool::Spawn(templates.breakableWall, breakableWallHolder.Get());
+        if (wall.InitInMap(record, *mapDataRuntime, std::bind_front(&MainMapController::Forget, this))) Keep(wall);
+    }
     for (const auto& record : layout.tpWaypointDatas) {
-        auto& waypoint =
-            Pool::Spawn(AssetsSO::Instance()->interacableAssetsSO->teleportWaypoint, teleportWaypointHolder.Get());
+        auto& waypoint = Pool::Spawn(templates.teleportWaypoint, teleportWaypointHolder.Get());
         waypoint.InitInMap(record, *mapDataRuntime);
         Keep(waypoint);
     }
@@ -74,6 +89,8 @@ void MainMapController::ClearMap(bool clearRef) {
     mapTileDrawer->ClearMapTile(clearRef);
     mapDecorDrawer->ClearMapDecor(clearRef);
     mapColliderDrawer->ClearMapCollider();
+    for (int i = 0; i < static_cast<int>(foodSpawnerHolder->ChildCount()); ++i)
+        foodSpawnerHolder->Child(i).Require<FoodSpawner>().ClearAllFoods();
     ClearPlaced();
 }
 

@@ -21,6 +21,9 @@ public:
     Ref<MapColliderDrawer> mapColliderDrawer;
     Ref<Object> specialAreaHolder;
     Ref<Object> npcHolder;
+    Ref<Object> collectableHolder;
+    Ref<Object> foodSpawnerHolder;
+    Ref<Object> breakableWallHolder;
     Ref<Object> teleportWaypointHolder;
 
     /// Of the layout last loaded.

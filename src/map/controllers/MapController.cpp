@@ -6,6 +6,7 @@
 #include "map/format/MapLayoutAssetSO.h"
 #include "map/format/Placement.h"
 #include "world/areas/SpecialArea.h"
+#include "world/objects/Collectables.h"
 #include "world/player/PlayerController.h"
 #include "world/scene/GameplaySceneManager.h"
 
@@ -27,6 +28,20 @@ SpecialArea& MapController::CreateArea(SpecialAreaType type, Object& holder) {
     SpecialArea& area = templates.at(type).Instantiate(&holder);
     Keep(area);
     return area;
+}
+
+void MapController::PlaceCollectables(const std::vector<CollectableBallDataConfig>& balls,
+                                      const std::vector<CollectableChestDataConfig>& chests, PlaceDataRuntime& saved,
+                                      Object& holder) {
+    const auto place = [&](const auto& original, const auto& records) {
+        for (const auto& record : records) {
+            auto& pickup = Pool::Spawn(original, &holder);
+            if (pickup.InitInMap(record, saved, std::bind_front(&MapController::Forget, this))) Keep(pickup);
+        }
+    };
+    const InteracableAssetsSO& templates = *AssetsSO::Instance()->interacableAssetsSO;
+    place(templates.collectableBall, balls);
+    place(templates.collectableChest, chests);
 }
 
 void MapController::PlaceWater(const std::vector<WaterDataConfig>& records) {

@@ -12,6 +12,7 @@
 namespace vx {
 
 class SpecialArea;
+struct PlaceDataRuntime;
 
 /// What the outdoor map, the indoor floor and the arena share: the objects they have placed, and their culling.
 class MapController : public Component {
@@ -29,6 +30,9 @@ protected:
     /// For an object that the player has used up, and that returns to the pool by itself.
     void Forget(const CulledComponent& object);
     SpecialArea& CreateArea(SpecialAreaType type, Object& holder);
+    void PlaceCollectables(const std::vector<CollectableBallDataConfig>& balls,
+                           const std::vector<CollectableChestDataConfig>& chests, PlaceDataRuntime& saved,
+                           Object& holder);
     void PlaceWater(const std::vector<WaterDataConfig>& records);
     void ClearPlaced();
 

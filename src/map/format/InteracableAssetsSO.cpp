@@ -3,6 +3,9 @@
 #include "engine/fields/Fields.h"
 #include "map/controllers/UnlockableDoor.h"
 #include "world/areas/SpecialArea.h"
+#include "world/objects/BreakableWall.h"
+#include "world/objects/Collectables.h"
+#include "world/objects/FoodSpawner.h"
 #include "world/objects/TeleportWaypoint.h"
 
 namespace vx {
@@ -11,6 +14,10 @@ VX_REGISTER(InteracableAssetsSO);
 
 void InteracableAssetsSO::Describe(Fields& f) {
     f.Require("specialAreaDictionary", specialAreaDictionary);
+    f.Require("foodSpawner", foodSpawner);
+    f.Require("collectableBall", collectableBall);
+    f.Require("collectableChest", collectableChest);
+    f.Require("breakableWall", breakableWall);
     f.Require("teleportWaypoint", teleportWaypoint);
     f.Require("unlockableDoor", unlockableDoor);
 }

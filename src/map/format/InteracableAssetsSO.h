@@ -8,15 +8,23 @@
 
 namespace vx {
 
+class BreakableWall;
+class CollectableBall;
+class CollectableChest;
+class FoodSpawner;
 class SpecialArea;
 class TeleportWaypoint;
 class UnlockableDoor;
 
 /// The templates of the objects that maps place.
-// TODO(world): foodSpawner, collectableBall, collectableChest, breakableWall and breakableChest.
+// TODO(world): breakableChest.
 class InteracableAssetsSO : public DataAsset {
 public:
     std::map<SpecialAreaType, Template<SpecialArea>> specialAreaDictionary;
+    Template<FoodSpawner> foodSpawner;
+    Template<CollectableBall> collectableBall;
+    Template<CollectableChest> collectableChest;
+    Template<BreakableWall> breakableWall;
     Template<TeleportWaypoint> teleportWaypoint;
     Template<UnlockableDoor> unlockableDoor;
 
