@@ -29,7 +29,7 @@ void AssetsSO::Describe(Fields& f) {
     f.Require("monsterAssetSO", monsterAssetSO);
     f.Require("mapLayoutAssetSO", mapLayoutAssetSO);
     f.Require("indoorLayoutAssetSO", indoorLayoutAssetSO);
-    f.Add("interacableAssetsSO", interacableAssetsSO);
+    f.Require("interacableAssetsSO", interacableAssetsSO);
     f.Add("monsterRaceAssetSO", monsterRaceAssetSO);
     f.Require("itemAssetSO", itemAssetSO);
     f.Require("equipmentAssetSO", equipmentAssetSO);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/areas/SpecialArea.h"
+#include "map/areas/SpecialArea.h"
 
 namespace vx {
 

@@ -2,10 +2,10 @@
 
 #include "base/Error.h"
 #include "core/data/AssetsSO.h"
+#include "map/areas/SpecialArea.h"
 #include "map/format/InteracableAssetsSO.h"
 #include "map/format/MapLayoutAssetSO.h"
 #include "map/format/Placement.h"
-#include "world/areas/SpecialArea.h"
 #include "world/objects/Collectables.h"
 #include "world/player/PlayerController.h"
 #include "world/scene/GameplaySceneManager.h"

@@ -1,8 +1,8 @@
 #include "map/format/InteracableAssetsSO.h"
 
 #include "engine/fields/Fields.h"
+#include "map/areas/SpecialArea.h"
 #include "map/controllers/UnlockableDoor.h"
-#include "world/areas/SpecialArea.h"
 #include "world/objects/BreakableWall.h"
 #include "world/objects/Collectables.h"
 #include "world/objects/FoodSpawner.h"

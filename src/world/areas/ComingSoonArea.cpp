@@ -1,5 +1,5 @@
 #include "engine/fields/Fields.h"
-#include "world/areas/SpecialArea.h"
+#include "map/areas/SpecialArea.h"
 
 namespace vx {
 
