@@ -6,7 +6,12 @@
 namespace vx {
 
 /// An entry of one of the maps' asset tables.
-class NestedSO : public DataAsset {};
+class NestedSO : public DataAsset {
+public:
+    /// Entries are renamed and removed in the content files, so in a running game these do nothing.
+    void ChangeItemName(std::string_view /*name*/) {}
+    void DestroyItem() {}
+};
 
 /// A piece of a room.
 class NestedIndoorGOAssetSO : public NestedSO {

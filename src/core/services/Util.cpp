@@ -21,6 +21,11 @@ constexpr std::array COUNTRY_CODES{
     "TH", "TR", "UA", "VN", "CN", "CN", "US"};
 // clang-format on
 
+Vec3 Util::Clamp(Vec3 vector, const Vec3& min, const Vec3& max) {
+    for (int i = 0; i < Vec3::length(); ++i) vector[i] = vector[i] < min[i] ? min[i] : std::min(vector[i], max[i]);
+    return vector;
+}
+
 void Util::SetSize(Image& image, float size) {
     image.SetNativeSize();
     RectTransform& rect = RectTransform::Of(image.GetObject());

@@ -3,6 +3,8 @@
 #include <span>
 #include <string>
 
+#include "core/services/VazuzeUtils.h"
+#include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "platform/SystemLanguage.h"
 
@@ -15,6 +17,12 @@ class Image;
 /// Odds and ends for screens.
 namespace Util {
 
+using VazuzeUtils::Remap;
+
+inline Color SetAlpha(const Color& color, float alpha) {
+    return color.WithAlpha(alpha);
+}
+
 /// The vector with one component replaced.
 inline Vec3 SetX(const Vec3& vector, float x) {
     return {x, vector.y, vector.z};
@@ -25,6 +33,16 @@ inline Vec3 SetY(const Vec3& vector, float y) {
 inline Vec3 SetZ(const Vec3& vector, float z) {
     return {vector.x, vector.y, z};
 }
+
+/// Component by component.
+inline Vec3 Multiply(const Vec3& vector, const Vec3& other) {
+    return vector * other;
+}
+inline Vec3 Multiply(const Vec3& vector, float x, float y, float z) {
+    return Multiply(vector, {x, y, z});
+}
+/// Component by component. Where the bounds cross, a component below its minimum still becomes the minimum.
+Vec3 Clamp(Vec3 vector, const Vec3& min, const Vec3& max);
 
 /// Gives the image its sprite's size, shrunk evenly until its longer side is at most `size`.
 void SetSize(Image& image, float size);

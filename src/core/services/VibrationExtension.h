@@ -5,6 +5,8 @@ namespace vx {
 /// The moments at which a phone vibrates, when the player's setting allows it.
 namespace VibrationExtension {
 
+/// Sets the motor up ahead of time; otherwise the first vibration does.
+void VibrationInit();
 void Vibrate();
 
 inline void VibCollectFood() {

@@ -15,7 +15,8 @@ void Restart(LevelGameDataRuntime& game, int firstLevel) {
 
 }  // namespace
 
-void MinigameHandler::Init() {
+void MinigameHandler::Init(bool reset) {
+    if (!reset) return;
     MinigameDataRuntime& games = MinigameData();
     for (DiggingSiteData& site : games.diggingDataRuntime.diggingSiteDatas) {
         const DiggingSiteState state = site.diggingSiteState;

@@ -4,8 +4,9 @@ namespace vx {
 
 namespace MinigameHandler {
 
-/// Begins a new day: frees the finished dig sites, refills the free plays and puts both level counts back.
-void Init();
+/// With `reset`, begins a new day: frees the finished dig sites, refills the free plays and puts both level counts
+/// back.
+void Init(bool reset);
 
 }  // namespace MinigameHandler
 

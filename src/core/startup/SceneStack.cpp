@@ -1,6 +1,7 @@
 #include "core/startup/SceneStack.h"
 
 #include "core/template/SceneManager.h"
+#include "core/template/YieldAsyncOperation.h"
 #include "engine/Time.h"
 
 namespace vx {
@@ -38,7 +39,7 @@ Task<bool> SceneStack::LoadNew(std::string scene, LoadSceneMode mode) {
     for (const std::string& other : _loaded)
         Tell(other, isSingle ? &SceneManagerBase::EndScene : &SceneManagerBase::DisableScene);
     const auto load = Scenes::Load(scene, mode);
-    co_await load;
+    co_await YieldAsyncOperation(load);
     if (load->HasFailed()) {
         Tell(_current, &SceneManagerBase::EnableScene);
         co_return false;
@@ -55,7 +56,7 @@ Routine SceneStack::ReturnTo(std::string scene, LoadSceneMode mode) {
     for (const std::string& other : _loaded) {
         if (other == scene) Tell(other, &SceneManagerBase::EnableScene);
         if (other == _current) Tell(other, isSingle ? &SceneManagerBase::EndScene : &SceneManagerBase::DisableScene);
-        if (other != scene && isSingle) co_await Scenes::Unload(other);
+        if (other != scene && isSingle) co_await YieldAsyncOperation(Scenes::Unload(other));
     }
     if (isSingle) _loaded.assign(1, scene);
 }

@@ -28,14 +28,44 @@ void SplashSceneManager::Describe(Fields& f) {
     f.Require("progressBar", progressBar);
 }
 
+void SplashSceneManager::SetProgressValue(float value) {
+    progressBar->SetProgress(value);
+}
+
+void SplashSceneManager::InitDaily(bool reset) {
+    if (reset) DailyHandler::ResetDailyReward();
+}
+
+void SplashSceneManager::InitXmas(bool reset) {
+    if (reset) UserData().ResetXmasDailyData();
+}
+
+void SplashSceneManager::InitMinigame(bool reset) {
+    MinigameHandler::Init(reset);
+}
+
+void SplashSceneManager::UpdatelastTimeEnter(bool reset) {
+    if (reset) UserData().lastTimeUserEnterGame = RealTimeCounter::CurrentDate();
+}
+
 void SplashSceneManager::OnStart() {
-    progressBar->SetProgress(0);
+    SetProgressValue(0);
     _loadSceneAsync = InitAsync();
 }
 
 void SplashSceneManager::OnFixedUpdate() {
-    progressBar->SetProgress(_loadSceneAsync->Progress());
-    progressBar->SetLoadContent(_loadSceneAsync->ProgressName());
+    Show(*_loadSceneAsync);
+}
+
+void SplashSceneManager::Show(const CustomAsyncOperation& progress) {
+    SetProgressValue(progress.Progress());
+    progressBar->SetLoadContent(progress.ProgressName());
+}
+
+Routine SplashSceneManager::ShowStep(AsyncHandle progress, float value) {
+    progress->SetProgress(value);
+    Show(*progress);
+    co_await NextFrame();
 }
 
 Routine SplashSceneManager::IEInitAsync(AsyncHandle progress) {
@@ -52,8 +82,7 @@ Routine SplashSceneManager::IEInitAsync(AsyncHandle progress) {
     co_await LoadFonts(progress);
 
     progress->SetProgressName("Checking datas");
-    progress->SetProgress(0.6f);
-    RunDailyResets();
+    co_await RunDailyResets(progress);
 
     progress->SetProgressName("Load assets");
     progress->SetProgress(0.8f);
@@ -78,20 +107,27 @@ bool SplashSceneManager::LoadData() {
 
 Routine SplashSceneManager::LoadFonts(AsyncHandle progress) {
     const AsyncHandle fonts = FontHandler::InitFont();
+    co_await ShowStep(progress, 0.15f);
     progress->SetProgressName(fonts->ProgressName());
+    co_await ShowStep(progress, 0.2f);
     while (!fonts->IsDone()) {
         progress->SetProgress(Lerp(0.3f, 0.5f, fonts->Progress()));
         co_await EndOfFrame();
     }
 }
 
-// They run here only, never when midnight passes during play.
-void SplashSceneManager::RunDailyResets() {
-    if (!RealTimeCounter::CheckIfPassADay(UserData().lastTimeUserEnterGame)) return;
-    DailyHandler::ResetDailyReward();
-    UserData().ResetXmasDailyData();
-    MinigameHandler::Init();
-    UserData().lastTimeUserEnterGame = RealTimeCounter::CurrentDate();
+// They run here only, never when midnight passes during play. The visit is noted last, so that a start which is cut
+// short leaves the day's resets still to do.
+Routine SplashSceneManager::RunDailyResets(AsyncHandle progress) {
+    co_await ShowStep(progress, 0.6f);
+    const bool reset = RealTimeCounter::CheckIfPassADay(UserData().lastTimeUserEnterGame);
+    InitDaily(reset);
+    co_await ShowStep(progress, 0.65f);
+    InitXmas(reset);
+    co_await ShowStep(progress, 0.7f);
+    InitMinigame(reset);
+    co_await ShowStep(progress, 0.75f);
+    UpdatelastTimeEnter(reset);
 }
 
 Routine SplashSceneManager::LoadAds() {

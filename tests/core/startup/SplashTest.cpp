@@ -3,6 +3,7 @@
 #include "core/startup/LoadingBar.h"
 #include "core/startup/SplashSceneManager.h"
 #include "engine/Time.h"
+#include "engine/canvas/Image.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Label.h"
 #include "shop/ads/AdsController.h"
@@ -26,6 +27,8 @@ protected:
             const std::string& shown = SplashSceneManager::Instance()->progressBar->text->Text();
             const std::string text = shown.substr(0, shown.find('.'));
             if (text != texts.back()) texts.push_back(text);
+            const int fill = std::lround(SplashSceneManager::Instance()->progressBar->image->FillAmount() * 100);
+            if (fill != fills.back()) fills.push_back(fill);
         }
         return {texts.begin() + 1, texts.end()};
     }
@@ -37,10 +40,15 @@ protected:
         engine.reset();
         StartEngine();
     }
+
+    /// The percentages that the bar has shown.
+    std::vector<int> fills{0};
 };
 
 TEST_F(SplashTest, TakesItsStepsInOrderAndInTheScriptedTime) {
-    EXPECT_THAT(Play(), ElementsAre("Preparing datas", "Load user datas", "Load fonts", "Load assets"));
+    EXPECT_THAT(Play(),
+                ElementsAre("Preparing datas", "Load user datas", "Load fonts", "Checking datas", "Load assets"));
+    EXPECT_THAT(fills, ElementsAre(0, 10, 15, 20, 40, 60, 65, 70, 75, 80, 100));
     EXPECT_TRUE(HasArrived());
     EXPECT_NEAR(Time::RealNow(), 3 + 0.25 + 1.5 + 2 + 0.5, 0.3);
 }
