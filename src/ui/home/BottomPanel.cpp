@@ -60,7 +60,8 @@ void BottomPanel::OnEnable() {
     notifyUpgrade->SetActive((flags.notifyMonsterDex || flags.notifyUpgrade) && flags.showUpgradeBtn);
     OnEvent_BtnNotifyJourneyChanged();
     notifyMap->SetActive(flags.notifyMap && flags.showMapBtn);
-    notifyShop->SetActive(GuiManager::Instance()->shopIAPScreen->HasDot() && flags.showShopIAPBtn);
+    const Ref<ShopIAPScreen> shop = GuiManager::Instance()->shopIAPScreen;
+    notifyShop->SetActive(shop && shop->HasDot() && flags.showShopIAPBtn);
     for (Callbacks<>* event : JourneyEvents()) event->Add(this, &BottomPanel::OnEvent_BtnNotifyJourneyChanged);
 }
 

@@ -42,7 +42,8 @@ void CollectRewardPopup::Close() {
 }
 
 void CollectRewardPopup::OnClick_Coutinue() {
-    Call(std::exchange(callback, {}));
+    Call(Action(callback));
+    callback = {};
     AudioManager::Instance()->PlaySoundBtnClick();
     Close();
 }

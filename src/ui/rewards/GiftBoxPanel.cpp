@@ -90,7 +90,7 @@ void GiftBoxPanel::OnClick_Back() {
         WorldCover::SetFrozen(false);
     }
     const Ref<ShopIAPScreen> shop = scene->guiManager->shopIAPScreen;
-    if (shop->IsActive()) shop->RefreshChest();
+    if (shop && shop->IsActive()) shop->RefreshChest();
 }
 
 }  // namespace vx
