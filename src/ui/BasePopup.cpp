@@ -52,8 +52,9 @@ void BasePopup::Show(Action onPreShow, Action onAfterShow) {
 }
 
 void BasePopup::Close(Action onPreClose, Action onAfterClose) {
-    FinishAnimation();
+    // In this order, since what follows the animation may cover the world again.
     WorldCover::SetCovered(false);
+    FinishAnimation();
     blockPanel->SetActive(true);
 
     _fade = Tweens::Fade(*background, 0, timeHide).SetRealTime();

@@ -1,7 +1,9 @@
 #include "core/save/SavedData.h"
+#include "engine/Time.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Pool.h"
 #include "engine/text/Label.h"
@@ -15,6 +17,7 @@
 #include "ui/markers/OffscreenMarker.h"
 #include "ui/markers/WorldToastPanel.h"
 #include "ui/rewards/AppearEffectGUI.h"
+#include "ui/rewards/CollectionMover.h"
 #include "ui/rewards/CollectionPanel.h"
 #include "ui/rewards/ReceiveItem.h"
 
@@ -104,6 +107,36 @@ TEST_F(HudTest, FlyingThingsArriveAndGoAway) {
     EXPECT_FALSE(Pool::IsSpawned(flyOut) || Pool::IsSpawned(toast.GetObject()) || coin.IsActive());
     EXPECT_THAT(coin.Position(), IsNear(canvas.Find("Counter")->Position()));
     EXPECT_EQ(card.AnchoredPosition().y, 40);
+}
+
+TEST_F(HudTest, AHandfulFliesNoMoreIconsThanCoinsAndReturnsToThePool) {
+    Object& canvas =
+        Spawn(R"({"Canvas": {}, "children": [{"name": "Counter", "RectTransform": {"size": 9, "at": [300, 800]}}]})");
+    Object& handful = Pool::Spawn(MakeTemplate(R"({"CollectionMover": {"collections": ["A", "B", "C"]}, "children": [
+        {"name": "A", "active": false, "Image": {}}, {"name": "B", "active": false, "Image": {}},
+        {"name": "C", "active": false, "Image": {}}]})"),
+                                  &canvas);
+    const Object &second = *handful.Find("B"), &third = *handful.Find("C");
+    handful.Require<CollectionMover>().Show(Asset<Sprite>("ui/icons/coin"), {100, 100}, *canvas.Find("Counter"), 2);
+    bool hasSecondFlown = false;
+    for (int frame = 0; frame < 400 && Pool::IsSpawned(handful); ++frame) {
+        hasSecondFlown |= second.IsActive();
+        EXPECT_FALSE(third.IsActive());
+        Step();
+    }
+    EXPECT_TRUE(hasSecondFlown);
+    EXPECT_FALSE(Pool::IsSpawned(handful));
+}
+
+TEST_F(HudTest, CongratulationsCanBeDismissedAfterTwoSecondsEvenWhilePaused) {
+    Time::SetScale(0);
+    Object& panel = Spawn(R"({"Canvas": {}, "CongratulationPanel": {"tapBtn": "Tap", "drawImage": "View"}, "children": [
+        {"name": "Tap"},
+        {"name": "View", "TextureView": {}, "FixedTouchField": {}, "RotatePanel": {"inputField": "."}}]})");
+    RunFor(1.9);
+    EXPECT_FALSE(panel.Find("Tap")->IsActive());
+    RunFor(0.2);
+    EXPECT_TRUE(panel.Find("Tap")->IsActive());
 }
 
 }  // namespace vx

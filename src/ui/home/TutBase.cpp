@@ -31,6 +31,7 @@ void TutBase::Describe(Fields& f) {
 void TutBase::Show(Button& btn, Action action) {
     WorldCover::SetCovered(true);
     targetButton = btn;
+    _isRetargeted = true;
     otherAction = std::move(action);
     hand->SetPivot(RectTransform::Of(btn.GetObject()).Pivot());
     hand->SetActive(true);
@@ -57,9 +58,11 @@ void TutBase::Hide() {
 
 void TutBase::OnClick_ButtonForcus() {
     // The overlay also goes when its target has been destroyed, or it would swallow every touch for good.
-    if (targetButton) targetButton->onClick.Raise();
     const Action action = otherAction;
-    Hide();
+    _isRetargeted = false;
+    if (targetButton) targetButton->onClick.Raise();
+    // What the press set off may have put the pointer on its next target.
+    if (!_isRetargeted) Hide();
     Call(action);
 }
 

@@ -33,6 +33,8 @@ public:
 private:
     void OnLateUpdate() override { FollowTarget(); }
     void FollowTarget();
+
+    bool _isRetargeted = false;
 };
 
 }  // namespace vx

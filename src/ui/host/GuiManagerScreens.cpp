@@ -18,6 +18,7 @@ AsyncHandle GuiManager::InitAsync() {
 }
 
 Task<Template<BaseScreen>> GuiManager::TaskLoadScene(Template<BaseScreen> screenAsset) {
+    if (!screenAsset) Log::Error("a screen has no template");
     return AddressableAssetManager::LoadAssetAsync(std::move(screenAsset));
 }
 
