@@ -4,6 +4,7 @@
 #include "core/data/AssetsSO.h"
 #include "core/data/DatasSO.h"
 #include "core/data/Lookup.h"
+#include "core/data/NameDataConfig.h"
 #include "core/data/TextAssetsSO.h"
 #include "core/save/DataRuntimeManager.h"
 #include "core/save/SavedData.h"
@@ -45,6 +46,8 @@ void DataConfigManager::Init() {
     for (DialogTextConfig& row : ReadTable<DialogTextConfig>(tables.dialogDataJson, Packing::BareArray)) {
         _dialogs.try_emplace(std::string(row.key), std::move(row));
     }
+    // The character creator reads the names when it needs them; a damaged table must show before that.
+    ReadTable<NameDataConfig>(tables.nameJson, Packing::BareArray);
     _achievements = ReadTable<AchievementDataConfig>(tables.achievementDataText, Packing::CompressedItems);
 }
 

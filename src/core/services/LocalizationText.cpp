@@ -11,13 +11,13 @@ VX_REGISTER(LocalizationText);
 
 void LocalizationText::Describe(Fields& f) {
     f.Add("textData", textData);
-    f.Add("keepFont", keepFont);
+    f.Add("outline", outline);
 }
 
 void LocalizationText::OnStart() {
     Label* label = GetObject().Get<Label>();
     if (!label || !textData) return;
-    if (!keepFont) label->SetFont(FontHandler::GetFontAsset(true));
+    label->SetFont(FontHandler::GetFontAsset(outline));
     label->SetText(textData->GetText());
 }
 

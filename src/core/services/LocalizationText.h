@@ -11,8 +11,8 @@ class LocalizationData;
 class LocalizationText : public Component {
 public:
     Asset<LocalizationData> textData;
-    /// Leaves the label in the font that its template gives it.
-    bool keepFont = false;
+    /// Which of the language's two fonts the label gets.
+    bool outline = true;
 
     void Describe(Fields& f) override;
 

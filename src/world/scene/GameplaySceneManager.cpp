@@ -113,6 +113,18 @@ bool GameplaySceneManager::IsInHouse() {
     return TransformData().currentIndoorID != TransformDataRuntime::OUTDOORS;
 }
 
+int GameplaySceneManager::CacheIndoorWorldIndex() const {
+    return worldMapController->currentWorldIndex;
+}
+
+int GameplaySceneManager::CacheIndoorIndoorIndex() const {
+    return worldMapController->currentRoomIndex;
+}
+
+int GameplaySceneManager::CacheIndoorIndoorLayer() const {
+    return worldMapController->currentRoomLayer;
+}
+
 bool GameplaySceneManager::HasInput() const {
     return guiManager->homeScreen->HasInput();
 }

@@ -77,6 +77,10 @@ public:
     AsyncHandle InitGUIAsync();
 
     static bool IsInHouse();
+    /// Where the indoor floor that is still built lies.
+    int CacheIndoorWorldIndex() const;
+    int CacheIndoorIndoorIndex() const;
+    int CacheIndoorIndoorLayer() const;
     /// Whether the joystick is tilted.
     bool HasInput() const;
     /// Whether no battle may start now.
