@@ -4,6 +4,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ScrollView.h"
+#include "engine/input/Input.h"
 #include "map/format/MapLayoutDataConfig.h"
 #include "map/format/WorldTextAssetsSO.h"
 #include "map/screens/MapPanel.h"
@@ -55,6 +56,30 @@ TEST_F(MapScreenTest, TheLessonUnlocksItsPointAndTeleportsInTwoTaps) {
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(WorldData().GetMapDataRuntime(0)->GetTeleportWaypointDataRuntime(0)->isActive);
     EXPECT_GT(glm::distance(TransformData().worldPos, start), 5);
+}
+
+TEST_F(MapScreenTest, MarkersKeepTheirSizeWhileZoomingAndReopeningResetsTheZoom) {
+    MapScreen& screen = Open();
+    const MapPanel& panel = *screen.panelMaps[0];
+    const auto width = [](const Object& object) {
+        return glm::distance(object.ToWorld({1, 0, 0}), object.ToWorld(Vec3(0)));
+    };
+    const Object& player = screen.playerTransform->GetObject();
+    const Object& point = panel.minimapInteracables.front()->GetObject();
+    const float playerWidth = width(player), pointWidth = width(point);
+    for (const auto& [notches, zoom] : {std::pair(-30.0f, 0.8f), {30.0f, 2.0f}}) {
+        Service<Input>().mousePosition = {270, 480};
+        Service<Input>().wheel = notches;
+        RunFor(0.5);
+        EXPECT_FLOAT_EQ(panel.GetObject().LocalScale().x, zoom);
+        EXPECT_NEAR(width(player), playerWidth, 1e-3f);
+        EXPECT_NEAR(width(point), pointWidth, 1e-3f);
+    }
+    screen.OnClick_Back();
+    RunFor(1);
+    Open();
+    EXPECT_EQ(panel.GetObject().LocalScale().x, 1);
+    EXPECT_NEAR(width(player), playerWidth, 1e-3f);
 }
 
 TEST_F(MapScreenTest, TheElevatorOffersOnlyOtherFloorsThatAreListedAndUnlocked) {
