@@ -17,6 +17,7 @@
 #include "map/format/MapConstants.h"
 #include "map/format/MapLayoutDataConfig.h"
 #include "map/format/WorldTextAssetsSO.h"
+#include "world/objects/BreakableChest.h"
 #include "world/scene/GameplaySceneManager.h"
 
 namespace vx {
@@ -54,7 +55,12 @@ Routine IndoorMapController::LoadMap(Asset<TextAsset> textAsset) {
     co_await indoorGameObjectDrawer->DrawIndoorGameObject(layout.indoorLayoutGameObjectData);
     mapColliderDrawer->DrawMapCollider(layout.indoorColliderDatas);
 
-    // TODO(world): place the NPCs and the breakable chests, and offer GetNpcControllerWithID.
+    // TODO(world): place the NPCs, and offer GetNpcControllerWithID.
+    for (const auto& record : layout.breakableChestDatas) {
+        auto& chest = Pool::Spawn(AssetsSO::Instance()->interacableAssetsSO->breakableChest, collectableHolder.Get());
+        if (chest.InitInIndoor(record, *_currentIndoorDataRuntime, std::bind_front(&IndoorMapController::Forget, this)))
+            Keep(chest);
+    }
     PlaceCollectables(layout.collectableBallDatas, layout.collectableChestDatas, *_currentIndoorDataRuntime,
                       *collectableHolder);
     for (const auto& record : layout.specialAreaDatas)

@@ -3,6 +3,7 @@
 #include "engine/fields/Fields.h"
 #include "map/areas/SpecialArea.h"
 #include "map/controllers/UnlockableDoor.h"
+#include "world/objects/BreakableChest.h"
 #include "world/objects/BreakableWall.h"
 #include "world/objects/Collectables.h"
 #include "world/objects/FoodSpawner.h"
@@ -18,6 +19,7 @@ void InteracableAssetsSO::Describe(Fields& f) {
     f.Require("collectableBall", collectableBall);
     f.Require("collectableChest", collectableChest);
     f.Require("breakableWall", breakableWall);
+    f.Require("breakableChest", breakableChest);
     f.Require("teleportWaypoint", teleportWaypoint);
     f.Require("unlockableDoor", unlockableDoor);
 }

@@ -8,6 +8,7 @@
 
 namespace vx {
 
+class BreakableChest;
 class BreakableWall;
 class CollectableBall;
 class CollectableChest;
@@ -17,7 +18,6 @@ class TeleportWaypoint;
 class UnlockableDoor;
 
 /// The templates of the objects that maps place.
-// TODO(world): breakableChest.
 class InteracableAssetsSO : public DataAsset {
 public:
     std::map<SpecialAreaType, Template<SpecialArea>> specialAreaDictionary;
@@ -25,6 +25,7 @@ public:
     Template<CollectableBall> collectableBall;
     Template<CollectableChest> collectableChest;
     Template<BreakableWall> breakableWall;
+    Template<BreakableChest> breakableChest;
     Template<TeleportWaypoint> teleportWaypoint;
     Template<UnlockableDoor> unlockableDoor;
 
