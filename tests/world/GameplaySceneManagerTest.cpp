@@ -1,6 +1,9 @@
 #include "battle/creature/MonsterController.h"
 #include "core/save/SavedData.h"
 #include "core/startup/SingletonSceneManager.h"
+#include "map/areas/IndoorAreas.h"
+#include "map/controllers/MainMapController.h"
+#include "map/controllers/WorldMapController.h"
 #include "ui/GameplayTest.h"
 #include "world/player/PlayerController.h"
 
@@ -45,6 +48,30 @@ TEST_P(UnknownPlaceTest, ThePlayerStartsOutdoorsOnTheGround) {
 
 INSTANTIATE_TEST_SUITE_P(Saved, UnknownPlaceTest,
                          testing::Values(std::array{99, -1, -1}, std::array{0, 999, 0}, std::array{0, 0, 55}));
+
+/// A save that lost only the position in use: the other one must not make it count as a place.
+class HalfSavedPositionTest : public CanvasTest, public testing::WithParamInterface<TransformDataRuntime> {};
+
+TEST_P(HalfSavedPositionTest, ThePlayerStartsAtTheMapsOwnPlaceAndAshore) {
+    GameplayTest::CreatePlayer();
+    TransformData() = GetParam();
+    const bool wasInside = GameplaySceneManager::IsInHouse();
+    SingletonSceneManager::Instance()->LoadSingleGameplayScene();
+    RunFor(4);
+    const GameplaySceneManager& scene = *GameplaySceneManager::Instance();
+    const MainMapController& outdoors = *scene.worldMapController->mainMapController;
+    // Placed on the room's exit, the player walks straight out of its door.
+    const Vec3 expected = wasInside ? outdoors.GetIndoorArea(0)->Position() - FORWARD : outdoors.startPos;
+    EXPECT_THAT(scene.player->Position(), IsNear(expected));
+    EXPECT_FALSE(TransformData().isSurfing);
+    EXPECT_EQ(scene.state, GameState::BasicMovement);
+    EXPECT_TRUE(scene.monster->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Saved, HalfSavedPositionTest,
+                         testing::Values(TransformDataRuntime{.indoorPos = {3, 0, 3}, .isSurfing = true},
+                                         TransformDataRuntime{
+                                             .worldPos = {20, 0, 10}, .currentIndoorID = 0, .currentIndoorLayer = 0}));
 
 TEST_F(GameplaySceneManagerTest, TheAdButtonCountsDownInWholeSeconds) {
     std::vector<int> told;

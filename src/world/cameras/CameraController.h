@@ -25,12 +25,15 @@ public:
     void TurnOffCamera() { SetCameras({false, false}); }
     /// The outdoor camera's switch, then the room camera's.
     void SetCameras(std::array<bool, 2> areOn);
-    /// Hands the view to a mission's camera over that time.
-    void SetMissionCamera(float blendTime);
+    /// Each hands the view to a mission's own camera over that time.
+    void SetMissionMinigameCamera(float blendTime) { SetMissionCamera(blendTime); }
+    void SetMissionMonsterCamera(float blendTime) { SetMissionCamera(blendTime); }
+    void SetMissionMiningCamera(float blendTime) { SetMissionCamera(blendTime); }
     /// Skips the damping once, after the player has been put somewhere else.
     void Snap();
 
 private:
+    void SetMissionCamera(float blendTime);
     void Follow(Ref<VirtualCamera> camera, float blendTime);
 };
 

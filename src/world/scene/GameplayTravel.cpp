@@ -52,13 +52,18 @@ void HideContextButtons() {
     home.connectBtn->SetActive(false);
 }
 
-/// Where the wanted way in lies. A floor that lacks it is entered by any other.
-Vec3 AnchorOn(const IndoorMapController& floor, const SpecialArea* wanted) {
+/// Where the wanted way in lies. Layouts always have it, but a floor that lacks it is entered by another of its ways
+/// rather than in the void.
+Vec3 AnchorOn(const IndoorMapController& floor, const SpecialArea* wanted, std::string_view what) {
     if (wanted) return wanted->Position();
-    Log::Error("floor {} of room {} has no way back", TransformData().currentIndoorLayer,
-               TransformData().currentIndoorID);
-    const SpecialArea* any = floor.GetObject().GetInChildren<SpecialArea>();
-    return any ? any->Position() : Vec3(0);
+    Log::Warning("floor {} of room {} has no {}", TransformData().currentIndoorLayer, TransformData().currentIndoorID,
+                 what);
+    const std::initializer_list<const SpecialArea*> others = {
+        floor.GetMoveOutdoorAreaController(), floor.GetMoveIndoorElevatorController(),
+        floor.GetObject().GetInChildren<MoveIndoorLayerAreaController>()};
+    for (const SpecialArea* other : others)
+        if (other) return other->Position();
+    return Vec3(0);
 }
 
 }  // namespace
@@ -126,7 +131,7 @@ void GameplaySceneManager::LoadTargetRoomMap() {
     const auto complete = [this] {
         cameraController->SetInHouseCamera(0);
         const IndoorMapController& map = *worldMapController->indoorMapController;
-        const Vec3 door = AnchorOn(map, map.GetMoveOutdoorAreaController());
+        const Vec3 door = AnchorOn(map, map.GetMoveOutdoorAreaController(), "exit");
         Arrive(door + FORWARD, NO_ROTATION, door);
         SingletonSceneManager::Instance()->DoFadeOut({}, QUICK_UNCOVER_SECONDS);
     };
@@ -145,8 +150,8 @@ void GameplaySceneManager::LoadTargetRoomLayer(bool isElevator) {
     const auto complete = [this, isElevator, left] {
         cameraController->SetInHouseCamera(0);
         const IndoorMapController& map = *worldMapController->indoorMapController;
-        const Vec3 anchor = isElevator ? AnchorOn(map, map.GetMoveIndoorElevatorController())
-                                       : AnchorOn(map, map.GetMoveIndoorLayerController(left));
+        const Vec3 anchor = isElevator ? AnchorOn(map, map.GetMoveIndoorElevatorController(), "elevator")
+                                       : AnchorOn(map, map.GetMoveIndoorLayerController(left), "stairs back");
         Arrive(anchor, NO_ROTATION, anchor);
     };
     SingletonSceneManager::Instance()->DoCustomAsyncOperationFade(
@@ -162,8 +167,11 @@ void GameplaySceneManager::ReturnToMainWorld() {
         const MainMapController& map = *worldMapController->mainMapController;
         const SpecialArea* door = map.GetIndoorArea(saved.currentIndoorID, saved.currentIndoorLayer);
         if (!door) door = map.GetIndoorArea(saved.currentIndoorID);
+        if (!door) Log::Warning("world {} has no door to room {}", saved.currentWorldID, saved.currentIndoorID);
         ArriveInWorld(saved.currentWorldID);
-        const Vec3 base = door ? door->Position() : saved.worldPos;
+        // Without a door, where the player last walked outdoors, or where the map starts for one who never did.
+        Vec3 base = door ? door->Position() : saved.worldPos;
+        if (!door && base == Vec3(0)) base = map.startPos;
         Arrive(door ? base - FORWARD : base, FacingCamera(), SomewhereNear(base));
         SingletonSceneManager::Instance()->DoFadeOut({}, QUICK_UNCOVER_SECONDS);
     });
@@ -180,7 +188,7 @@ void GameplaySceneManager::TeleportToWorld(int worldID, int teleportID) {
         ShowBodies(true);
         const MainMapController& map = *worldMapController->mainMapController;
         const TeleportWaypoint* waypoint = map.GetTeleportWaypoint(teleportID);
-        if (!waypoint) Log::Error("world {} has no waypoint {}", worldID, teleportID);
+        if (!waypoint) Log::Warning("world {} has no waypoint {}", worldID, teleportID);
         targetNextWorldIndex = worldID;
         targetRoomIndex = targetRoomLayer = NO_TARGET;
         ArriveInWorld(worldID);
@@ -189,7 +197,7 @@ void GameplaySceneManager::TeleportToWorld(int worldID, int teleportID) {
         const Vec3 position = waypoint ? waypoint->teleportPosition->Position() : map.startPos;
         monster->SetActive(true);
         monster->GetObject().SetLocalScale(1);
-        Arrive(position, FacingCamera(), SomewhereNear(position));
+        Arrive(position, waypoint ? FacingCamera() : FromEuler(map.startEulerAngle), SomewhereNear(position));
         EffectManager::Instance()->SpawnRecallEffect(position);
         ChangeState(GameState::BasicMovement);
     };
