@@ -6,6 +6,8 @@ namespace {
 /// A shadow is taken to fall this many times the caster's height, plus a drop to lower ground.
 constexpr float SHADOW_STRETCH = 2;
 constexpr float SHADOW_DROP = 3;
+/// How far below its caster's foot a shadow is still looked for.
+constexpr float LOWER_GROUND = 1.2f;
 
 }  // namespace
 
@@ -14,6 +16,8 @@ bool DrawQueue::SunSees(const Bounds& bounds) const {
     const Vec3 fall = sunView->rotation * FORWARD * (bounds.Size().y * SHADOW_STRETCH + SHADOW_DROP);
     Bounds shadow = bounds;
     shadow.Include(Bounds{bounds.min + fall, bounds.max + fall});
+    // Below the ground that it can land on, the box would only meet a view that looks down, far beyond what it shows.
+    shadow.min.y = std::max(shadow.min.y, bounds.min.y - LOWER_GROUND);
     return view.Sees(shadow);
 }
 

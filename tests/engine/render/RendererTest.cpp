@@ -162,6 +162,24 @@ TEST_F(RendererTest, OnlyTheHighestQualityCastsShadowsAndTheOthersShowDiscs) {
     EXPECT_LT(PixelAt(-1, -1).r, 200);
 }
 
+TEST_F(RendererTest, ACameraThatLooksDownLeavesOutCastersFarBeyondWhatItShows) {
+    camera.orthographic = false;
+    camera.fieldOfView = 40;
+    camera.GetObject().SetPosition({0, 8.4f, -7.1f});
+    camera.GetObject().SetEuler({50, 0, 0});
+    // A tree's height, on the ground well beyond the top of the picture.
+    MeshRenderer& square = AddSquare({0, 2, 18}, RED);
+    square.GetObject().SetLocalScale({1, 4, 1});
+    square.materials.clear();
+
+    Renderer::Capture();
+    EXPECT_EQ(Renderer::Stats().draws, 0);
+    // One that is seen is drawn and casts.
+    square.GetObject().SetPosition({0, 2, 3});
+    Renderer::Capture();
+    EXPECT_EQ(Renderer::Stats().draws, 2);
+}
+
 TEST_F(RendererTest, FlatListsAreClippedAndShowARewrittenTexture) {
     struct Panel : Drawable {
         Texture glyphs{{1, 1}, Texture::Format::DistanceField};
