@@ -2,6 +2,7 @@
 #include "core/data/TextAssetsSO.h"
 #include "core/save/SavedData.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/input/Input.h"
@@ -9,6 +10,7 @@
 #include "map/format/WorldTextAssetsSO.h"
 #include "map/screens/MapPanel.h"
 #include "map/screens/MapScreen.h"
+#include "map/screens/MinimapQuestStepIndicator.h"
 #include "map/screens/UIElevatorContent.h"
 #include "ui/GameplayTest.h"
 #include "ui/home/HomeScreen.h"
@@ -58,22 +60,32 @@ TEST_F(MapScreenTest, TheLessonUnlocksItsPointAndTeleportsInTwoTaps) {
     EXPECT_GT(glm::distance(TransformData().worldPos, start), 5);
 }
 
-TEST_F(MapScreenTest, MarkersKeepTheirSizeWhileZoomingAndReopeningResetsTheZoom) {
+TEST_F(MapScreenTest, MarkersKeepTheirSizeWhileZoomingNamesShowCloseUpAndReopeningResetsTheZoom) {
     MapScreen& screen = Open();
-    const MapPanel& panel = *screen.panelMaps[0];
+    MapPanel& panel = *screen.panelMaps[0];
     const auto width = [](const Object& object) {
         return glm::distance(object.ToWorld({1, 0, 0}), object.ToWorld(Vec3(0)));
     };
     const Object& player = screen.playerTransform->GetObject();
     const Object& point = panel.minimapInteracables.front()->GetObject();
-    const float playerWidth = width(player), pointWidth = width(point);
-    for (const auto& [notches, zoom] : {std::pair(-30.0f, 0.8f), {30.0f, 2.0f}}) {
+    Object& target = Object::Create("Target");
+    target.SetPosition({20, 0, 30});
+    auto& quest = screen.questIndicatorPref.Instantiate(&screen.GetObject());
+    panel.SetMinimapQuestIndicator(quest, target);
+    EXPECT_LT(glm::distance(quest.GetObject().LocalPosition() - panel.rectRoot->GetObject().LocalPosition(),
+                            Vec3(20 * panel.xScale, 30 * panel.yScale, 0)),
+              1e-3f);
+    const float playerWidth = width(player), pointWidth = width(point), questWidth = width(quest.GetObject());
+    ASSERT_FALSE(panel.minimapCanvasGroups.empty());
+    for (const auto& [notches, zoom, nameAlpha] : {std::tuple(-30.0f, 0.8f, 0.0f), {30.0f, 2.0f, 1.0f}}) {
         Service<Input>().mousePosition = {270, 480};
         Service<Input>().wheel = notches;
         RunFor(0.5);
         EXPECT_FLOAT_EQ(panel.GetObject().LocalScale().x, zoom);
         EXPECT_NEAR(width(player), playerWidth, 1e-3f);
         EXPECT_NEAR(width(point), pointWidth, 1e-3f);
+        EXPECT_NEAR(width(quest.GetObject()), questWidth, 1e-3f);
+        for (const auto& group : panel.minimapCanvasGroups) EXPECT_FLOAT_EQ(group->canvasGroup->Alpha(), nameAlpha);
     }
     screen.OnClick_Back();
     RunFor(1);

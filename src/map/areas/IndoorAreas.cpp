@@ -17,6 +17,7 @@ VX_REGISTER(MoveIndoorAreaController);
 VX_REGISTER(MoveOutdoorAreaController);
 VX_REGISTER(MoveIndoorLayerAreaController);
 VX_REGISTER(MoveIndoorElevatorController);
+VX_REGISTER(IndoorSpecialAreaCreator);
 
 void MoveIndoorAreaController::Describe(Fields& f) {
     f.Operation("StartInteractingDiggingArea", this, &MoveIndoorAreaController::StartInteractingDiggingArea);

@@ -38,6 +38,9 @@ public:
     void StopInteractingArea();
 };
 
+/// Marks the holder of a floor's areas.
+class IndoorSpecialAreaCreator : public Component {};
+
 /// An elevator, which slides the floor picker in.
 class MoveIndoorElevatorController : public SpecialArea {
 public:

@@ -15,6 +15,7 @@
 #include "map/format/MapConstants.h"
 #include "map/format/MapLayoutDataConfig.h"
 #include "map/format/WorldTextAssetsSO.h"
+#include "minigames/fishing/FishingAreaController.h"
 #include "world/areas/RunningAreaController.h"
 #include "world/objects/BreakableWall.h"
 #include "world/objects/FoodSpawner.h"
@@ -109,6 +110,10 @@ RunningAreaController* MainMapController::GetRunningArea(int toCity) const {
 
 TeleportWaypoint* MainMapController::GetTeleportWaypoint(int id) const {
     return Find<TeleportWaypoint>([=](const auto& waypoint) { return waypoint.id == id; });
+}
+
+FishingAreaController* MainMapController::GetFishingArea(int id) const {
+    return Find<FishingAreaController>([=](const auto& area) { return area.id == id; });
 }
 
 }  // namespace vx

@@ -4,6 +4,7 @@
 
 namespace vx {
 
+class FishingAreaController;
 class MapColliderDrawer;
 class MapDecorDrawer;
 class MapTileDrawer;
@@ -50,6 +51,7 @@ public:
     MoveIndoorAreaController* GetIndoorArea(int toIndoor, int toIndoorLayer) const;
     RunningAreaController* GetRunningArea(int toCity) const;
     TeleportWaypoint* GetTeleportWaypoint(int id) const;
+    FishingAreaController* GetFishingArea(int id) const;
 
 private:
     int _currentMapIndex = -1;

@@ -39,8 +39,12 @@ void GreedyMeshGenerator::Describe(Fields& f) {
 }
 
 void GreedyMeshGenerator::TestGenerateMap() {
-    ReadMapLayout(*textAsset);
+    const MapLayoutDataConfig layout = ReadMapLayout(*textAsset);
     TestClearLayerMap();
+    GenerateMesh(layout.mapTileGODatas, mapLayoutDataSO.Get());
+}
+
+void GreedyMeshGenerator::GenerateMesh(std::span<const MapLayoutTileGODataConfig>, const MapLayoutAssetSO*) {
     tileMaps.clear();
 }
 

@@ -35,6 +35,8 @@ public:
 
     void Describe(Fields& f) override;
     void TestGenerateMap();
+    /// Would build a layer for each key of `tileMaps`, but empties that list first.
+    void GenerateMesh(std::span<const MapLayoutTileGODataConfig> tiles, const MapLayoutAssetSO* tileAssets);
     void TestClearLayerMap();
     /// Frees the children's meshes and hides them.
     void ClearLayerOfMap();

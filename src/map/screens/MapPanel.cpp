@@ -10,6 +10,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/fields/Fields.h"
 #include "map/screens/MapScreen.h"
+#include "map/screens/MinimapQuestStepIndicator.h"
+#include "quest/driver/QuestHandler.h"
 
 namespace vx {
 
@@ -58,10 +60,25 @@ void MapPanel::SetupMap() {
 void MapPanel::SetPlayerIndicator(RectTransform& player) {
     _rectPlayer = player;
     player.GetObject().SetParent(&imageMap->GetObject(), false);
-    const Vec3& at = TransformData().worldPos;
-    player.GetObject().SetLocalPosition(rectRoot->GetObject().LocalPosition() + Vec3(at.x * xScale, at.z * yScale, 0));
+    player.GetObject().SetLocalPosition(OnPicture(TransformData().worldPos));
     OnMapScaleChanged();
     CenterOn(player.GetObject());
+}
+
+void MapPanel::SetMinimapQuestIndicator(MinimapQuestStepIndicator& minimapQuestIndicator, const Object& target) {
+    Object& marker = minimapQuestIndicator.GetObject();
+    marker.SetParent(&imageMap->GetObject(), false);
+    const auto isThis = [&](const auto& listed) { return listed.Get() == &minimapQuestIndicator; };
+    if (std::ranges::none_of(_listMinimapQuestIndicator, isThis))
+        _listMinimapQuestIndicator.emplace_back(minimapQuestIndicator);
+    minimapQuestIndicator.Init(*this);
+    marker.SetLocalPosition(OnPicture(target.Position()));
+    const Vec3 zoom = GetObject().LocalScale();
+    marker.SetLocalScale({1 / zoom.x, 1 / zoom.y, 1});
+}
+
+void MapPanel::OnChangedQuestStepNavigate() {
+    for (const auto& marker : _listMinimapQuestIndicator) marker->Refresh();
 }
 
 void MapPanel::OnMapScaleChanged() {
@@ -70,6 +87,7 @@ void MapPanel::OnMapScaleChanged() {
     miniMapDialogue->GetObject().SetLocalScale(inverse);
     for (const auto& point : minimapInteracables) point->GetObject().SetLocalScale(inverse);
     if (Object* marker = PlayerMarker()) marker->SetLocalScale(inverse);
+    for (const auto& marker : _listMinimapQuestIndicator) marker->GetObject().SetLocalScale(inverse);
     const float nearness = VazuzeUtils::Remap(zoom.x, constrain->minScale, constrain->maxScale, 0, 1);
     for (const auto& group : minimapCanvasGroups) group->ChangeAlphaGroup(nearness);
 }
@@ -92,7 +110,16 @@ MinimapTeleport* MapPanel::GetFirstMinimapTeleport() const {
 }
 
 void MapPanel::OnEnable() {
+    QuestHandler::OnChangedQuestStepNavigate().Add(this, &MapPanel::OnChangedQuestStepNavigate);
     if (Object* marker = PlayerMarker()) CenterOn(*marker);
+}
+
+void MapPanel::OnDisable() {
+    QuestHandler::OnChangedQuestStepNavigate().Remove(this, &MapPanel::OnChangedQuestStepNavigate);
+}
+
+Vec3 MapPanel::OnPicture(const Vec3& world) const {
+    return rectRoot->GetObject().LocalPosition() + Vec3(world.x * xScale, world.z * yScale, 0);
 }
 
 Object* MapPanel::PlayerMarker() const {

@@ -9,6 +9,7 @@ namespace vx {
 class CanvasGroup;
 class Image;
 class MapScreen;
+class MinimapQuestStepIndicator;
 class PinchZoom;
 class RectTransform;
 
@@ -26,7 +27,6 @@ public:
 };
 
 /// The map of one world. Its own scale is the zoom.
-// TODO(quest): the markers of quest targets (MinimapQuestStepIndicator), placed and scaled like the player's.
 class MapPanel : public Component {
 public:
     int worldID = 0;
@@ -50,6 +50,9 @@ public:
     void SetupMap();
     /// Puts the marker at the saved outdoor position and centres the view on it.
     void SetPlayerIndicator(RectTransform& player);
+    /// Puts a quest's marker where the target lies in this world, and keeps it at its size.
+    void SetMinimapQuestIndicator(MinimapQuestStepIndicator& minimapQuestIndicator, const Object& target);
+    void OnChangedQuestStepNavigate();
     void SetTeleportTut(const MinimapTeleport& tp) { CenterOn(tp.GetObject()); }
     /// Keeps the markers at their size, and fades the layers.
     void OnMapScaleChanged();
@@ -65,6 +68,9 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
+    /// Where a point of the world lies on the picture.
+    Vec3 OnPicture(const Vec3& world) const;
     /// Null while the player is in another world.
     Object* PlayerMarker() const;
     void CenterOn(Object& marker);
@@ -72,6 +78,7 @@ private:
     Ref<MapScreen> _mapScreen;
     Ref<RectTransform> _rectPlayer;
     Ref<MinimapInteractable> _currentmapInteracable;
+    std::vector<Ref<MinimapQuestStepIndicator>> _listMinimapQuestIndicator;
 };
 
 }  // namespace vx

@@ -46,6 +46,7 @@ VX_REGISTER(MinimapCustomPoint);
 VX_REGISTER(MinimapGoToCity);
 VX_REGISTER(MinimapTeleport);
 VX_REGISTER(MinimapDialogue);
+VX_REGISTER(MinimapInteractButton);
 
 void MinimapInteractable::Describe(Fields& f) {
     f.Require("interactionHolder", interactionHolder);

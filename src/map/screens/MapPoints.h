@@ -69,6 +69,9 @@ private:
     std::shared_ptr<TeleportWaypointDataRuntime> _tpDataRuntime;
 };
 
+/// Marks the button through which the selected point acts.
+class MinimapInteractButton : public Component {};
+
 /// The bubble that names the selected point.
 class MinimapDialogue : public Component {
 public:

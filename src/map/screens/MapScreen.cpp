@@ -9,6 +9,7 @@
 #include "engine/canvas/ScrollView.h"
 #include "engine/fields/Fields.h"
 #include "map/screens/MapPanel.h"
+#include "map/screens/MinimapQuestStepIndicator.h"
 #include "ui/home/TutBase.h"
 #include "ui/host/GuiManager.h"
 
@@ -20,7 +21,9 @@ void MapScreen::Describe(Fields& f) {
     f.Require("panelMaps", panelMaps);
     f.Require("buttonMaps", buttonMaps);
     f.Require("lockMaps", lockMaps);
+    f.Require("viewPort", viewPort);
     f.Require("scrollRect", scrollRect);
+    f.Require("questIndicatorPref", questIndicatorPref);
     f.Require("playerTransform", playerTransform);
     f.Require("btnBack", btnBack);
     f.Require("goBtnInteract", goBtnInteract);
@@ -41,7 +44,11 @@ void MapScreen::OnEnable() {
         buttonMaps.at(world)->SetInteractable(isVisited);
         lockMaps.at(world)->SetActive(!isVisited);
     }
-    // TODO(quest): put a marker on each navigated target of the current steps.
+    for (const auto& marker : _listMinimapQuestIndicator) marker->SetActive(false);
+    // TODO(quest): for each navigation entry of the current steps whose quest IsNavigate, take the next marker from
+    // _listMinimapQuestIndicator (making it from questIndicatorPref when there is none), show it, bind it to the step
+    // and place it on panel mapID at navigateOnMap (SetMinimapQuestIndicator). Skip an entry without navigateOnMap
+    // or whose mapID names no panel.
     OtherData().notifyMap = false;
     OnClick_ChangeMap(current);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/scene/Template.h"
 #include "ui/BaseScreen.h"
 
 namespace vx {
@@ -10,6 +11,7 @@ namespace vx {
 class Button;
 class Image;
 class MapPanel;
+class MinimapQuestStepIndicator;
 class RectTransform;
 class ScrollView;
 class Sprite;
@@ -21,8 +23,11 @@ public:
     std::vector<Ref<MapPanel>> panelMaps;
     std::vector<Ref<Button>> buttonMaps;
     std::vector<Ref<Object>> lockMaps;
+    Ref<Image> viewPort;
     Ref<ScrollView> scrollRect;
     Ref<RectTransform> playerTransform;
+    /// A marker for each target that the current quest steps lead to.
+    Template<MinimapQuestStepIndicator> questIndicatorPref;
     Ref<Button> btnBack;
     /// The action that the selected point offers.
     Ref<Object> goBtnInteract;
@@ -45,6 +50,8 @@ private:
 
     int _selectedIndex = -1;
     Action _onClickInteract;
+    /// Made as they are needed, and kept.
+    std::vector<Ref<MinimapQuestStepIndicator>> _listMinimapQuestIndicator;
 };
 
 }  // namespace vx
