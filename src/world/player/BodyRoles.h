@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/math/Math.h"
 
 /// What a character's body offers to those who direct it. Only components implement these.
@@ -24,6 +26,17 @@ public:
     virtual void StartBattle(const Vec3& position, const Quat& rotation) = 0;
     /// Also stops whatever it was doing.
     virtual void EndBattle() = 0;
+    // A trainer's body does none of these.
+    virtual void ThrowBall(bool /*isPlayer*/, int /*id*/, int /*level*/) {}
+    virtual void NormalAttack(IBattle& /*target*/) {}
+    virtual void SpecialAttack(IBattle& /*target*/) {}
+    virtual void Mega() {}
+    /// Returns whether the hit missed.
+    virtual bool GetDamage(float /*damage*/, float /*couterValue*/, bool /*isCrit*/) { return false; }
+    /// The end of an attack.
+    virtual void ResetTurn() {}
+    /// A creature's species, level and unique id.
+    virtual void LoadData(std::span<const int> /*datas*/) {}
 
 protected:
     ~IBattle() = default;

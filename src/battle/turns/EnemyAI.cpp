@@ -1,0 +1,9 @@
+#include "battle/turns/EnemyAI.h"
+
+#include "engine/fields/Fields.h"
+
+namespace vx {
+
+VX_REGISTER(EnemyAI);
+
+}  // namespace vx

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/template/Singleton.h"
+
+namespace vx {
+
+class MonsterController;
+
+}  // namespace vx
+
+namespace vx::BattleNS {
+
+// TODO(turns): rounds, turns and the order of speed.
+/// Runs the rounds of a battle.
+class TurnBasedManager : public Singleton<TurnBasedManager> {
+public:
+    /// The creature whose turn it is, and the one it aims at.
+    Ref<MonsterController> curMonster;
+    Ref<MonsterController> targetMonter;
+    /// The current creature's attack has come back to its place.
+    bool isFinishAtk = false;
+
+    /// Takes a fainted creature off its field and out of the round, and counts it.
+    void RemoveMonster(MonsterController& /*monster*/) {}
+    /// Returns a fainted creature's body.
+    void DestroyMonster(MonsterController& monster);
+    void TryNextMonster() {}
+};
+
+}  // namespace vx::BattleNS

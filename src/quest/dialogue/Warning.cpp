@@ -1,0 +1,9 @@
+#include "quest/dialogue/Warning.h"
+
+#include "engine/fields/Fields.h"
+
+namespace vx {
+
+VX_REGISTER(Warning);
+
+}  // namespace vx
