@@ -76,4 +76,19 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     TouchUp(to);
 }
 
+void Driver::Pinch(Vec2 center, float fromApart, float toApart, double seconds) {
+    using enum WindowEvent::Kind;
+    const auto fingers = [&](WindowEvent::Kind kind, float apart) {
+        for (const int finger : {0, 1}) {
+            const Vec2 side((finger == 0 ? -apart : apart) / 2, 0);
+            Send({.kind = kind, .finger = finger, .position = center + side});
+        }
+    };
+    fingers(TouchDown, fromApart);
+    const auto frames = std::max<std::int64_t>(FramesIn(seconds), 1);
+    for (std::int64_t frame = 1; frame <= frames; ++frame)
+        fingers(TouchMove, std::lerp(fromApart, toApart, static_cast<float>(frame) / static_cast<float>(frames)));
+    fingers(TouchUp, toApart);
+}
+
 }  // namespace vx::drive

@@ -43,6 +43,8 @@ public:
     void Tap(Vec2 point) { Hold(point, 0); }
     void Hold(Vec2 point, double seconds);
     void Drag(Vec2 from, Vec2 to, double seconds);
+    /// Two fingers on either side of `center`, along x, from `fromApart` to `toApart` pixels apart.
+    void Pinch(Vec2 center, float fromApart, float toApart, double seconds);
 
 private:
     ScriptedPlatform _platform;

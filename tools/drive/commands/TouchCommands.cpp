@@ -27,6 +27,17 @@ Json Drag(Driver& driver, Arguments& arguments) {
     return {};
 }
 
+/// X Y FROM TO SECONDS: fingers FROM pixels apart on either side of the point move to TO apart.
+Json Pinch(Driver& driver, Arguments& arguments) {
+    const Vec2 center = arguments.Point();
+    const auto fromApart = static_cast<float>(arguments.Number());
+    const auto toApart = static_cast<float>(arguments.Number());
+    const double seconds = arguments.Seconds();
+    arguments.End();
+    driver.Pinch(center, fromApart, toApart, seconds);
+    return {};
+}
+
 /// "\b" stands for backspace and "\n" for enter.
 Json Type(Driver& driver, Arguments& arguments) {
     std::string text = arguments.Rest();
@@ -37,8 +48,8 @@ Json Type(Driver& driver, Arguments& arguments) {
     return {};
 }
 
-const bool registered =
-    AddCommand("tap", Tap) && AddCommand("hold", Hold) && AddCommand("drag", Drag) && AddCommand("type", Type);
+const bool registered = AddCommand("tap", Tap) && AddCommand("hold", Hold) && AddCommand("drag", Drag) &&
+                        AddCommand("pinch", Pinch) && AddCommand("type", Type);
 
 }  // namespace
 }  // namespace vx::drive
