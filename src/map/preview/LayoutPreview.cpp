@@ -16,6 +16,7 @@ namespace vx {
 namespace {
 
 constexpr float OVERHEAD_DISTANCE = 90;
+constexpr float EYE_FIELD_OF_VIEW = 40;
 const Rect ARENA_EXTENT{{-8, -5}, {8, 13}};
 
 bool IsIndoors(const Json& records) {
@@ -94,6 +95,17 @@ Bitmap LayoutPreview::FromPlayer(Vec2 point, Vec2i size) const {
     }
     _camera->GetObject().Parent()->SetPosition({point.x, ground, point.y});
     return Renderer::Capture(*_camera, size);
+}
+
+Bitmap LayoutPreview::FromEye(const Vec3& eye, float yaw, float pitch, Vec2i size) const {
+    Camera& camera = Object::Create("Eye").Add<Camera>();
+    camera.sky = _camera->sky;
+    camera.fieldOfView = EYE_FIELD_OF_VIEW;
+    camera.GetObject().SetEuler({pitch, yaw, 0});
+    camera.GetObject().SetPosition(eye);
+    Bitmap picture = Renderer::Capture(camera, size);
+    camera.GetObject().DestroyNow();
+    return picture;
 }
 
 }  // namespace vx

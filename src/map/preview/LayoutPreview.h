@@ -29,6 +29,8 @@ public:
     Bitmap FromAbove(const Rect& area, Vec2i size, float pitch = 90) const;
     /// What the overworld camera shows of a player standing there.
     Bitmap FromPlayer(Vec2 point, Vec2i size) const;
+    /// What a camera at that point sees, such as one beside a line of creatures in an arena.
+    Bitmap FromEye(const Vec3& eye, float yaw, float pitch, Vec2i size) const;
 
 private:
     Routine IEBuild();

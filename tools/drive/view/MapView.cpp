@@ -15,6 +15,9 @@ constexpr float LONGEST_SIDE = 1600;
 constexpr int RULER_STEP = 5;
 constexpr double BUILD_SECONDS = 5;
 constexpr Color RULER_COLOR{1, 1, 0.4f};
+/// Of a camera given a `yaw`: about where a battle's cameras stand.
+constexpr float EYE_HEIGHT = 1.6f;
+constexpr float EYE_PITCH = 14;
 
 /// The lists of a layout whose members are marked, with the word for them.
 constexpr std::pair<std::string_view, std::string_view> MARKED[] = {{"npcDatas", "npc"},
@@ -79,7 +82,9 @@ Bitmap ViewMap(Driver& driver, const std::string& layoutId, const ViewOptions& o
 
     std::vector<Cell> cells;
     for (const Vec2& point : ParsePoints(options.at)) {
-        Bitmap picture = preview.FromPlayer(point, Screen::Size());
+        Bitmap picture = options.yaw ? preview.FromEye({point.x, EYE_HEIGHT, point.y}, *options.yaw,
+                                                       options.pitch.value_or(EYE_PITCH), Screen::Size())
+                                     : preview.FromPlayer(point, Screen::Size());
         const FrameStats& stats = Renderer::Stats();
         cells.push_back({std::move(picture), fmt::format("{}, {}: {} draws, {} triangles", point.x, point.y,
                                                          stats.draws, stats.triangles)});
