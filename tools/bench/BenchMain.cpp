@@ -1,0 +1,62 @@
+#include <iostream>
+
+#include <sys/resource.h>
+
+#include "base/TempFolder.h"
+#include "bench/FrameSamples.h"
+#include "bench/OverworldCase.h"
+#include "drive/Commands.h"
+#include "engine/render/Quality.h"
+
+namespace vx::bench {
+namespace {
+
+constexpr glm::ivec2 BENCH_SIZE{540, 960};
+constexpr double START_LIMIT_SECONDS = 60;
+
+double PeakResidentMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::round(static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+/// Starts a new game, times it, creates a character and runs each case.
+Json Measure(const LaunchOptions& options) {
+    // The window is not the game's start: the game's own comes up before it starts, too.
+    const double start = NowMs();
+    drive::Driver driver(options);
+    const auto isReady = drive::FindCondition("control");
+    Expect(driver.WaitUntil([&] { return isReady("Next"); }, START_LIMIT_SECONDS), "the game did not start");
+    // Simulated time costs nothing here, so what is measured is the work beyond the scripted waits.
+    const double startMs = NowMs() - start;
+
+    driver.NeedGraphics();
+    Quality::SetLevel(Quality::LOWEST);
+    const Json created = drive::Execute(driver, "play creation");
+    Expect(created.Get("ok").AsBool(), "play creation: {}", created.Dump());
+
+    OverworldCase overworld(driver);
+    Json figures = Json::Members{{"overworld", overworld.Run()}};
+    // TODO(battle): the `battle` member, a double battle with effects.
+    // TODO(progression): the `menu` member, scrolling the full catalogue.
+    figures["map_load_ms"] = std::round(overworld.SlowestMapLoadMs());
+    figures["start_overhead_ms"] = std::round(startMs);
+    figures["peak_rss_mb"] = PeakResidentMb();
+    return figures;
+}
+
+}  // namespace
+}  // namespace vx::bench
+
+int main(int argc, char** argv) try {
+    auto options = vx::LaunchOptions::Parse(vx::LaunchOptions::Program::Driver, argc, argv);
+    if (!options) return EXIT_SUCCESS;
+    std::optional<vx::TempFolder> scratch;
+    if (options->dataFolder.empty()) options->dataFolder = scratch.emplace().path;
+    options->size = vx::bench::BENCH_SIZE;
+    std::cout << vx::bench::Measure(*options).Dump() << std::endl;
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "vornix-bench: {}\n", error.what());
+    return EXIT_FAILURE;
+}
