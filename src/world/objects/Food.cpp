@@ -63,11 +63,17 @@ void Food::OnTriggerEnter(Collider& other) {
 }
 
 Routine Food::IEFollow(Ref<Object> player) {
-    do {
+    for (;;) {
         co_await NextFrame();
-        if (player) GetObject().SetPosition(MoveTowards(Position(), player->Position(), speed * Time::Delta()));
-    } while (player && glm::distance(Position(), player->Position()) > REACH);
-    CollectedFood();
+        // A body that is gone takes nothing.
+        if (!player) break;
+        GetObject().SetPosition(MoveTowards(Position(), player->Position(), speed * Time::Delta()));
+        if (glm::distance(Position(), player->Position()) <= REACH) {
+            CollectedFood();
+            break;
+        }
+    }
+    _isDrawn = false;
 }
 
 void Food::CollectedFood() {

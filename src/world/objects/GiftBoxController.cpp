@@ -55,8 +55,14 @@ void GiftBoxController::OpenBox(int count, OnOpened callback) {
 void GiftBoxController::LoadCounters() {
     _data = {};
     const std::string stored = Platform::Get().settings.GetString(StoreKey());
+    if (stored.empty()) return;
     // A damaged record starts afresh, or the box could never be opened.
-    if (!stored.empty()) Log::Catch(StoreKey(), [&] { _data = JsonHelper::FromJson<Data>(stored); });
+    try {
+        _data = JsonHelper::FromJson<Data>(stored);
+    } catch (const std::exception& error) {
+        _data = {};
+        Log::Warning("{} is unreadable, so its counters start again: {}", StoreKey(), error.what());
+    }
 }
 
 GiftBoxController::Item GiftBoxController::Draw() {

@@ -38,6 +38,7 @@ void TeleportWaypoint::OnTriggerEnter(Collider& other) {
 }
 
 Routine TeleportWaypoint::IECharge() {
+    effectActive->SetActive(false);
     effectCharge->SetActive(true);
     co_await Seconds(CHARGE_SECONDS);
     effectCharge->SetActive(false);
