@@ -1,11 +1,15 @@
+#include "core/GameTest.h"
 #include "core/data/AssetsSO.h"
 #include "core/data/BreakableChestDatasSO.h"
 #include "core/data/DatasSO.h"
+#include "core/data/TextAssetsSO.h"
 #include "core/save/SavedData.h"
 #include "engine/canvas/Button.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Pool.h"
 #include "map/format/InteracableAssetsSO.h"
+#include "map/format/MapLayoutDataConfig.h"
+#include "map/format/WorldTextAssetsSO.h"
 #include "ui/GameplayTest.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/rewards/CollectRewardPopup.h"
@@ -175,6 +179,21 @@ TEST_F(BreakablesTest, WithoutTheSkillTheButtonOnlyTells) {
     EXPECT_FALSE(_room.GetBreakableChestDataRuntime(1)->isBreak);
     EXPECT_TRUE(chest->model->IsActive());
     EXPECT_EQ(PlayerSpeed(), 1);
+}
+
+TEST_F(GameTest, EveryCrateOfTheRoomsHoldsSomethingKnown) {
+    const auto& contents = DatasSO::Instance()->breakableChestDatasSO->dictionaryBreakableChestDataSO;
+    const WorldTextAssetsSO& layouts = *AssetsSO::Instance()->textAssetsSO->worldTextAssetsSO;
+    int crates = 0;
+    for (const auto& room : layouts.indoorTextAssetDatas) {
+        for (const Asset<TextAsset>& floor : room.indoorLayerTextAssets) {
+            for (const BreakableChestDataConfig& crate : ReadIndoorLayout(*floor).breakableChestDatas) {
+                EXPECT_TRUE(contents.contains(crate.dataID)) << floor.Id() << ": crate " << crate.id;
+                ++crates;
+            }
+        }
+    }
+    EXPECT_GT(crates, 0);
 }
 
 }  // namespace
