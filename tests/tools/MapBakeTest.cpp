@@ -50,6 +50,8 @@ TEST_F(MapBakeTest, RefusesWhatCannotBeBuiltOrReached) {
         {R"("decor": [{"key": "oak", "at": [0, 0]}])", "the decor 'oak' has no model"},
         {R"("legend": {".": {"ground": "lava"}})", "there is no ground lava"},
         {R"("things": [{"is": "dragon", "at": [0, 0]}])", "no preset 'dragon'"},
+        {R"("wibble": 1)", "unknown field 'wibble'"},
+        {R"("things": [{"is": "chest", "id": 0, "colour": 1, "at": [0, 0]}])", "a chest has no 'colour'"},
         {R"("things": [{"is": "chest", "at": [0, 0]}])", "a chest needs 'id'"},
         {R"("things": [{"is": "chest", "id": 4, "at": [0, 0]}, {"is": "chest", "id": 4, "at": [1, 0]}])",
          "the id 4 is taken"},
