@@ -58,6 +58,9 @@ TEST_F(MapBakeTest, RefusesWhatCannotBeBuiltOrReached) {
         {R"("things": [{"is": "chest", "id": 0, "at": [8, 0]}])", "out of reach from the start: chest at (8, 0)"},
         {R"("things": [{"is": "area", "type": "Surfing", "at": [2, 0]}])", "three cells of open water"},
         {R"("legend": {"^": {"ground": "grass"}}, "things": [{"is": "chest", "id": 0, "at": [1, 2]}])", "out of reach"},
+        {R"("things": [{"is": "area", "type": "MoveIndoor", "at": [1, 0]}])", "puts the player at (1, -1)"},
+        {R"("things": [{"is": "area", "type": "Running", "yaw": 270, "at": [0, 0]}])",
+         "where (1.25, -0.7) is not free"},
     };
     for (const auto& [members, cause] : cases) {
         PutPlace("world", members);
@@ -70,8 +73,10 @@ TEST_F(MapBakeTest, RefusesAWayWithoutItsWayBack) {
         R"({"type": "WorldTextAssetsSO", "plantStartMap": "maps/isle/a", "fireStartMap": "maps/isle/a",
         "waterStartMap": "maps/isle/a", "worldTextAssetDatas": [{}, {"mapMainTextAsset": "maps/isle/b"}],
         "indoorTextAssetDatas": [{"indoorLayerTextAssets": ["maps/isle/down", "maps/isle/up"]}]})");
-    const auto area = [](const char* type, int to) {
-        return fmt::format(R"({{"is": "area", "type": "{}", "to": {}, "at": [1, 0]}})", type, to);
+    // Arrivals lie behind the arrow, which points out of the map, and in front of the door.
+    const auto area = [](std::string_view type, int to) {
+        return fmt::format(R"({{"is": "area", "type": "{}", "to": {}, "yaw": {}, "at": [1, {}]}})", type, to,
+                           type == "Running" ? 180 : 0, type == "MoveIndoor" ? 1 : 0);
     };
     const std::string room = R"("kind": "Room", "legend": {"~": {"ground": "grass"}}, )";
     const std::map<std::string, std::string> whole = {

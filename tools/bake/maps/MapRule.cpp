@@ -74,6 +74,7 @@ Json FinishOutdoors(Site& site, const Population& population) {
     layout.mapLimitData = {Vec2(bounds.min.x + CAMERA_INSET[0], bounds.max.x - CAMERA_INSET[1]),
                            Vec2(bounds.min.y + CAMERA_INSET[2], bounds.max.y - CAMERA_INSET[3])};
     ExpectReachable(site, site.place.start, layout.specialAreaDatas, population.destinations);
+    ExpectArrivals(site, layout.specialAreaDatas);
     return ToJson(layout);
 }
 
@@ -88,6 +89,7 @@ Json FinishRoom(Site& site, const Population& population, const std::string& nam
     Expect(!floor.specialAreaDatas.empty(), "a floor needs an exit, stairs or an elevator");
     const Vec3 wayIn = floor.specialAreaDatas.front().localPosition;
     ExpectReachable(site, {wayIn.x, wayIn.z}, floor.specialAreaDatas, population.destinations);
+    ExpectArrivals(site, floor.specialAreaDatas);
     return ToJson(floor);
 }
 

@@ -38,4 +38,8 @@ struct Destination {
 void ExpectReachable(const Site& site, Vec2 start, const std::vector<SpecialAreaDataConfig>& areas,
                      const std::vector<Destination>& destinations);
 
+/// Throws unless the journeys through the doors, exits, stairs, elevators and travel areas arrive on free ground,
+/// and none of those lies on the water.
+void ExpectArrivals(const Site& site, const std::vector<SpecialAreaDataConfig>& areas);
+
 }  // namespace vx::bake
