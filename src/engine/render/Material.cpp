@@ -25,6 +25,7 @@ void Material::Describe(Fields& f) {
     f.Add("foam", foam);
     f.Add("doubleSided", doubleSided);
     f.Add("fog", fog);
+    f.Add("castsShadow", castsShadow);
 }
 
 }  // namespace vx

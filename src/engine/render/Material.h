@@ -34,6 +34,8 @@ public:
     Color foam = WHITE;
     bool doubleSided = false;
     bool fog = true;
+    /// Whether it casts real shadows. Small things whose shadow would hardly show may spare the shadow pass.
+    bool castsShadow = true;
 
     /// Plain toon shading of the vertex colours: what a sub-mesh without a material gets.
     static const Material& Default();

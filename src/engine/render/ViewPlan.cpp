@@ -86,7 +86,8 @@ std::vector<ViewPlan::Part> ViewPlan::SortMeshes() {
         for (int i = 0; i < draw.mesh->SubMeshCount(); ++i) {
             const Part part{&draw, &MaterialOf(draw, i), i, queue.view.DepthOf(draw.bounds.Center())};
             const bool isOpaque = part.material->blend == Blend::Opaque;
-            if (casts && isOpaque && part.material->shading != Shading::Water) casters.push_back(part);
+            if (casts && isOpaque && part.material->castsShadow && part.material->shading != Shading::Water)
+                casters.push_back(part);
             if (isSeen) (isOpaque && draw.tint.a >= 1 ? solids : translucent).push_back(part);
         }
     }

@@ -162,7 +162,7 @@ TEST_F(RendererTest, OnlyTheHighestQualityCastsShadowsAndTheOthersShowDiscs) {
     EXPECT_LT(PixelAt(-1, -1).r, 200);
 }
 
-TEST_F(RendererTest, ACameraThatLooksDownLeavesOutCastersFarBeyondWhatItShows) {
+TEST_F(RendererTest, CastersAreLeftOutFarBeyondAViewThatLooksDownAndWhereTheirMaterialSays) {
     camera.orthographic = false;
     camera.fieldOfView = 40;
     camera.GetObject().SetPosition({0, 8.4f, -7.1f});
@@ -174,10 +174,15 @@ TEST_F(RendererTest, ACameraThatLooksDownLeavesOutCastersFarBeyondWhatItShows) {
 
     Renderer::Capture();
     EXPECT_EQ(Renderer::Stats().draws, 0);
-    // One that is seen is drawn and casts.
+    // One that is seen is drawn and casts, unless its material says otherwise.
     square.GetObject().SetPosition({0, 2, 3});
     Renderer::Capture();
     EXPECT_EQ(Renderer::Stats().draws, 2);
+    const auto shadowless = std::make_shared<Material>();
+    shadowless->castsShadow = false;
+    square.materials = {shadowless};
+    Renderer::Capture();
+    EXPECT_EQ(Renderer::Stats().draws, 1);
 }
 
 TEST_F(RendererTest, FlatListsAreClippedAndShowARewrittenTexture) {
