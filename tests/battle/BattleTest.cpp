@@ -12,10 +12,7 @@ namespace vx {
 
 BattleTest::BattleTest() {
     Spawn(R"({"AudioManager": {"audioSourceBG": ".", "audioSourceSFX": "."}, "AudioSource": {}})");
-    Spawn(
-        R"({"name": "Effects", "EffectManager": {"recallEffect": "effects/world/recall", "stepEffect": "effects/world/step",
-        "smokeExplosion": "effects/world/smoke", "collectEffect": "effects/world/collect", "toastPanel": "effects/toast",
-        "hitEffect": "effects/hits/water", "powEffect": "effects/hits/fire", "deathEffect": "effects/world/smoke"}})");
+    Template<>("effects/effects").Instantiate();
     Spawn(R"({"name": "Battle", "GamePlayManager": {"battleController": "."}, "BattleController": {"enemyAI": "."},
               "EnemyAI": {}})");
     OtherData().firstBattle = false;

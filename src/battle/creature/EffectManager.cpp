@@ -4,7 +4,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fields/Fields.h"
-#include "engine/math/Random.h"
 #include "engine/scene/Pool.h"
 #include "ui/markers/WorldToastPanel.h"
 
@@ -17,22 +16,22 @@ void EffectManager::Describe(Fields& f) {
     f.Require("stepEffect", stepEffect);
     f.Add("waterSplashEffect", waterSplashEffect);
     f.Add("waterRippleEffect", waterRippleEffect);
-    f.Add("ballExplosionEffect", ballExplosionEffect);
-    f.Add("useSkillEffect", useSkillEffect);
-    f.Add("powEffect", powEffect);
-    f.Add("hitEffect", hitEffect);
-    f.Add("deathEffect", deathEffect);
+    f.Require("ballExplosionEffect", ballExplosionEffect);
+    f.Require("useSkillEffect", useSkillEffect);
+    f.Require("powEffect", powEffect);
+    f.Require("hitEffect", hitEffect);
+    f.Require("deathEffect", deathEffect);
     f.Require("smokeExplosion", smokeExplosion);
     f.Add("feedEffect", feedEffect);
     f.Require("collectEffect", collectEffect);
-    f.Add("swapMonsterEffect", swapMonsterEffect);
-    f.Add("toastPanel", toastPanel);
-    f.Add("turnEffect", turnEffect);
-    f.Add("targetEffect", targetEffect);
-    f.Add("monsterSpecialSkillFx", monsterSpecialSkillFx);
-    f.Add("battleBall", battleBall);
-    f.Add("soundSource", soundSource);
-    f.Add("hitSounds", hitSounds);
+    f.Require("swapMonsterEffect", swapMonsterEffect);
+    f.Require("toastPanel", toastPanel);
+    f.Require("turnEffect", turnEffect);
+    f.Require("targetEffect", targetEffect);
+    f.Require("monsterSpecialSkillFx", monsterSpecialSkillFx);
+    f.Require("battleBall", battleBall);
+    f.Require("soundSource", soundSource);
+    f.Require("hitSounds", hitSounds);
 }
 
 Object& EffectManager::SpawnEffect(const Template<>& effect, const Vec3& position, float despawnDelay) {
@@ -56,7 +55,7 @@ WorldToastPanel& EffectManager::GetWorldToastPanel(const Vec3& position) {
 }
 
 void EffectManager::PlayHitSound() {
-    if (!hitSounds.empty()) PlaySound(Random::Shared().Pick(hitSounds), 1);
+    if (!hitSounds.empty()) PlaySound(_decoration.Pick(hitSounds), 1);
 }
 
 void EffectManager::PlaySound(const Asset<AudioClip>& audioClip, float volume) {

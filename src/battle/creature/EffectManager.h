@@ -5,6 +5,7 @@
 
 #include "core/template/Singleton.h"
 #include "engine/assets/Asset.h"
+#include "engine/math/Random.h"
 #include "engine/scene/Template.h"
 
 namespace vx {
@@ -75,6 +76,9 @@ public:
 
 private:
     static constexpr float EFFECT_SECONDS = 2;
+
+    /// Which sound a hit makes changes no outcome, so it does not draw from the rules' stream.
+    Random _decoration;
 };
 
 }  // namespace vx

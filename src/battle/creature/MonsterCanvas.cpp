@@ -9,6 +9,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/fields/Fields.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Pool.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
@@ -26,6 +27,8 @@ void MonsterCanvas::Describe(Fields& f) {
     f.Require("statusIcon", statusIcon);
     f.Require("skillToast", skillToast);
     f.Require("skillToastTxt", skillToastTxt);
+    f.Add("body", body);
+    f.Add("above", above);
 }
 
 void MonsterCanvas::OnLoad(float curHealth, float maxHealth, int _level, int _id, bool isLegendMonster) {
@@ -90,6 +93,11 @@ void MonsterCanvas::ResetShadownBar() {
 }
 
 void MonsterCanvas::OnLateUpdate() {
+    if (body) {
+        const Bounds bounds = body->WorldBounds();
+        const Vec3 foot = body->Position();
+        if (!bounds.IsEmpty()) GetObject().SetPosition({foot.x, bounds.max.y + above, foot.z});
+    }
     if (!mainCamera) mainCamera = Camera::Main();
     if (!mainCamera) return;
     const Object& camera = mainCamera->GetObject();

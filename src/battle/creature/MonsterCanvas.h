@@ -12,6 +12,7 @@ class Camera;
 class EnemyHPBarUI;
 class Image;
 class Label;
+class MeshRenderer;
 class MonsterHealthBar;
 class MonsterSkillQueuePanel;
 class RectTransform;
@@ -38,6 +39,9 @@ public:
     Ref<Camera> mainCamera;
     /// A bar of the battle screen that mirrors this one, when one is linked.
     Ref<EnemyHPBarUI> enemyHPBarUI;
+    /// It floats this far above the top of the body at rest, so that the body's motion does not shake it.
+    Ref<MeshRenderer> body;
+    float above = 0.1f;
 
     void Describe(Fields& f) override;
 

@@ -1,0 +1,75 @@
+#include "battle/BattleTest.h"
+#include "battle/creature/BattleBall.h"
+#include "battle/creature/EffectManager.h"
+#include "core/data/AssetsSO.h"
+#include "core/save/SavedData.h"
+#include "core/save/records/OtherDataRuntime.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Pool.h"
+
+namespace vx {
+namespace {
+
+constexpr int PANDA = 10;
+
+class BattleBallTest : public BattleTest {
+protected:
+    BattleBallTest() : wild(Fighter(PANDA, 3, true)) {
+        wild.StartBattle({0, 0, 3}, FromEuler({0, 180, 0}));
+        ball = &EffectManager::Instance()->SpawnBattleBall();
+    }
+
+    /// Throws from in front of the wild creature and waits for the end.
+    std::optional<bool> Throw(bool canCatch) {
+        std::optional<bool> told;
+        ball->Catch(
+            {0, 1, 0}, {0, 0, 2.4f}, wild, canCatch, [&told](bool caught) { told = caught; }, 1);
+        RunFor(9);
+        return told;
+    }
+
+    MonsterController& wild;
+    BattleBall* ball = nullptr;
+};
+
+TEST_F(BattleBallTest, ACatchThatWasGrantedEndsCaughtAndTakesTheCreature) {
+    EXPECT_EQ(Throw(true), true);
+    EXPECT_FALSE(Pool::IsSpawned(wild.GetObject()));
+    EXPECT_FALSE(Pool::IsSpawned(ball->GetObject()));
+    EXPECT_FALSE(OtherData().tutCatch);
+    // A body from the pool comes back whole, though it was swallowed at scale 0.
+    MonsterController& next = Pool::Spawn(AssetsSO::Instance()->GetMonsterPrefab(PANDA, 0));
+    EXPECT_THAT(next.GetObject().LocalScale(), IsNear(Vec3(1)));
+}
+
+TEST_F(BattleBallTest, ARefusedCatchLetsTheCreatureOutWhereItStood) {
+    EXPECT_EQ(Throw(false), false);
+    EXPECT_TRUE(Pool::IsSpawned(wild.GetObject()));
+    EXPECT_THAT(wild.Position(), IsNear(Vec3(0, 0, 3)));
+    EXPECT_THAT(wild.GetObject().LocalScale(), IsNear(Vec3(1)));
+    EXPECT_FALSE(Pool::IsSpawned(ball->GetObject()));
+    EXPECT_FALSE(OtherData().tutCatch);
+}
+
+TEST_F(BattleBallTest, StoppingTheBallMidFlightReturnsItAndNeverCallsBack) {
+    bool called = false;
+    ball->Catch(
+        {0, 1, 0}, {0, 0, 2.4f}, wild, true, [&called](bool) { called = true; }, 0);
+    Step(5);
+    ball->BattleBallFunc();
+    EXPECT_FALSE(Pool::IsSpawned(ball->GetObject()));
+    RunFor(9);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(Pool::IsSpawned(wild.GetObject()));
+}
+
+TEST_F(BattleBallTest, TheFlightArrivesBesideTheCreatureAndOpensTheLantern) {
+    ball->Catch(
+        {0, 1, 0}, {0, 0, 2.4f}, wild, true, [](bool) {}, 2);
+    RunFor(0.8);
+    EXPECT_FALSE(ball->callback);
+    EXPECT_TRUE(ball->ballAnimator->GetBool("Open"));
+}
+
+}  // namespace
+}  // namespace vx
