@@ -59,9 +59,9 @@ void NormalAttackPerformSO::OnPerformAttack(MonsterController& attacker, AttackA
     const Vec3 destination = SkillFormulas::AttackDestination(body.Position(), aim.Position(), aim.Forward(),
                                                               attacker.attackDistance, besideAlly);
     body.SetForward(SkillFormulas::DirectionTo(body.Position(), aim.Position()));
-    Tweens::Move(body, destination, APPROACH_SECONDS)
-        .SetEase(Ease::Linear)
-        .OnComplete(attacker.Guard([&attacker] { attacker.GetAnimator().OnBattleNormalAttack(); }));
+    Tweens::Move(body, destination, APPROACH_SECONDS).SetEase(Ease::Linear).OnComplete(attacker.Guard([&attacker] {
+        attacker.GetAnimator().OnBattleNormalAttack();
+    }));
 }
 
 void SpecialAttackPerformSO::OnPerformAttack(MonsterController& attacker, AttackAffection& affection) {

@@ -22,7 +22,8 @@ void BattleSpecialSkill::OnEnable() {
 }
 
 void BattleSpecialSkill::OnDisable() {
-    if (Callbacks<>* runAway = SkillEffect::RunAwayCallback()) runAway->Remove(this, &BattleSpecialSkill::BattleBallFunc);
+    if (Callbacks<>* runAway = SkillEffect::RunAwayCallback())
+        runAway->Remove(this, &BattleSpecialSkill::BattleBallFunc);
 }
 
 void BattleSpecialSkill::ShowFx(const Vec3& /*position*/, MonsterController& aim, float /*scale*/) {

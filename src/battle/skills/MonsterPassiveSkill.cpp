@@ -97,9 +97,11 @@ void MonsterPassiveSkill::Init(MonsterController& owner, const MonsterList& ownS
     if (!passive) return;
     const NewSkillDataSO& skills = NewSkillDataSO::Get();
     passiveSkillCondition.skillVariable = passive->conditionSkillVariable;
-    passiveSkillCondition.basePassiveCondition = Lookup(skills.dictionaryConditionSO, passive->conditionID, "condition");
+    passiveSkillCondition.basePassiveCondition =
+        Lookup(skills.dictionaryConditionSO, passive->conditionID, "condition");
     passiveSkillFunction.skillVariable = passive->functionSkillVariable;
-    passiveSkillFunction.basePassiveSkillFunction = Lookup(skills.dictionaryFunctionSO, passive->functionID, "function");
+    passiveSkillFunction.basePassiveSkillFunction =
+        Lookup(skills.dictionaryFunctionSO, passive->functionID, "function");
     passiveSkillFunction.Init(owner, ownSide, otherSide);
     passiveSkillCondition.Init(owner, ownSide, otherSide, [this](bool isActiveInPreAction) {
         passiveSkillFunction.QueuePassiveSkillAction(isActiveInPreAction);

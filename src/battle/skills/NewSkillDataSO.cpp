@@ -23,10 +23,10 @@ VX_REGISTER(NewSkillDataSO);
 namespace {
 
 constexpr int FIXED_PASSIVES[] = {
-    NewSkillDataSO::ATTACK_DOWN, NewSkillDataSO::MODIFY_HP,     NewSkillDataSO::FORBID_TURN,
-    NewSkillDataSO::ATTACK_UP,   NewSkillDataSO::HP_UP,         NewSkillDataSO::SPEED_UP,
-    NewSkillDataSO::HP_DOWN,     NewSkillDataSO::SPEED_DOWN,    NewSkillDataSO::EXCHANGE,
-    NewSkillDataSO::INVULNERABLE, NewSkillDataSO::BERSERK,      NewSkillDataSO::MODIFY_HP_BY_X,
+    NewSkillDataSO::ATTACK_DOWN,  NewSkillDataSO::MODIFY_HP,   NewSkillDataSO::FORBID_TURN,
+    NewSkillDataSO::ATTACK_UP,    NewSkillDataSO::HP_UP,       NewSkillDataSO::SPEED_UP,
+    NewSkillDataSO::HP_DOWN,      NewSkillDataSO::SPEED_DOWN,  NewSkillDataSO::EXCHANGE,
+    NewSkillDataSO::INVULNERABLE, NewSkillDataSO::BERSERK,     NewSkillDataSO::MODIFY_HP_BY_X,
     NewSkillDataSO::FREE_SKILL_1, NewSkillDataSO::FREE_SKILL_2};
 /// The whole numbers of an active skill's function: index 5 is its power.
 constexpr int ACTIVE_FUNCTION_INTS = 6;

@@ -77,15 +77,17 @@ bool AlwaysPassiveConditionSO::IsQualifyCondition(MonsterSpan /*targets*/, const
 }
 
 bool DealtDamagePassiveConditionSO::IsQualifyCondition(MonsterSpan targets, const SkillVariable& variables) {
-    return AnyAttackRecord(targets, FilterAt(variables, 0), [](const MonsterController& target, const AttackAffection& hit) {
-        return hit.sourceAffection.Get() == &target;
-    });
+    return AnyAttackRecord(targets, FilterAt(variables, 0),
+                           [](const MonsterController& target, const AttackAffection& hit) {
+                               return hit.sourceAffection.Get() == &target;
+                           });
 }
 
 bool DodgeSuccessConditionSO::IsQualifyCondition(MonsterSpan targets, const SkillVariable& variables) {
-    return AnyAttackRecord(targets, FilterAt(variables, 0), [](const MonsterController& target, const AttackAffection& hit) {
-        return hit.targetAffection.Get() == &target && hit.isDodge;
-    });
+    return AnyAttackRecord(targets, FilterAt(variables, 0),
+                           [](const MonsterController& target, const AttackAffection& hit) {
+                               return hit.targetAffection.Get() == &target && hit.isDodge;
+                           });
 }
 
 bool FirstPassiveConditionSO::IsQualifyCondition(MonsterSpan targets, const SkillVariable& /*variables*/) {
@@ -93,15 +95,17 @@ bool FirstPassiveConditionSO::IsQualifyCondition(MonsterSpan targets, const Skil
 }
 
 bool GetDamageBeforeActionConditionSO::IsQualifyCondition(MonsterSpan targets, const SkillVariable& variables) {
-    return AnyAttackRecord(targets, FilterAt(variables, 0), [](const MonsterController& target, const AttackAffection& hit) {
-        return !target.isActioned && hit.targetAffection.Get() == &target;
-    });
+    return AnyAttackRecord(targets, FilterAt(variables, 0),
+                           [](const MonsterController& target, const AttackAffection& hit) {
+                               return !target.isActioned && hit.targetAffection.Get() == &target;
+                           });
 }
 
 bool GetDamageConditionSO::IsQualifyCondition(MonsterSpan targets, const SkillVariable& variables) {
-    return AnyAttackRecord(targets, FilterAt(variables, 0), [](const MonsterController& target, const AttackAffection& hit) {
-        return hit.targetAffection.Get() == &target;
-    });
+    return AnyAttackRecord(targets, FilterAt(variables, 0),
+                           [](const MonsterController& target, const AttackAffection& hit) {
+                               return hit.targetAffection.Get() == &target;
+                           });
 }
 
 bool GetXDamageConditionSO::IsQualifyCondition(MonsterSpan targets, const SkillVariable& variables) {
@@ -141,7 +145,8 @@ bool LastPassiveConditionSO::IsQualifyCondition(MonsterSpan targets, const Skill
 
 bool TypeConditionSO::IsQualifyCondition(MonsterSpan targets, const SkillVariable& variables) {
     BaseMonsterTypeSO& filter = NewSkillDataSO::Get().GetMonsterType(SkillFormulas::Key(FloatAt(variables, 0)));
-    return std::ranges::any_of(targets, [&](const MonsterController* target) { return filter.IsMonsterTypeQualify(*target); });
+    return std::ranges::any_of(targets,
+                               [&](const MonsterController* target) { return filter.IsMonsterTypeQualify(*target); });
 }
 
 }  // namespace vx

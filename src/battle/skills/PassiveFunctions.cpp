@@ -60,7 +60,8 @@ void SayEntry(int id, std::vector<std::string> names) {
 std::vector<std::shared_ptr<MonsterStatus>> Release(MonsterController& from) {
     std::vector<std::shared_ptr<MonsterStatus>> statuses = std::move(from.listMonsterStatus);
     from.listMonsterStatus.clear();
-    for (const std::shared_ptr<MonsterStatus>& status : statuses) status->baseStatusSO->OnRemoveStatus(from, status->SkillID());
+    for (const std::shared_ptr<MonsterStatus>& status : statuses)
+        status->baseStatusSO->OnRemoveStatus(from, status->SkillID());
     return statuses;
 }
 
@@ -102,9 +103,9 @@ SkillAffectionList ApplyStatusPassiveSkillFunction::GetSkillAffections(MonsterCo
     const int phase = IntAt(variables, PHASE);
     SkillAffectionList affections;
     for (MonsterController* target : targets) {
-        affections.push_back(std::make_shared<SkillAffection>(
-            &source, target, AffectionSourceType::ModifyStatus, IntAt(variables, TURNS), FloatAt(variables, 0),
-            IntAt(variables, STATUS), phase == 0, phase));
+        affections.push_back(std::make_shared<SkillAffection>(&source, target, AffectionSourceType::ModifyStatus,
+                                                              IntAt(variables, TURNS), FloatAt(variables, 0),
+                                                              IntAt(variables, STATUS), phase == 0, phase));
     }
     return affections;
 }
@@ -146,8 +147,7 @@ void ExchangeStatusPassiveSkillFunctionSO::ActivePassiveSkillFunction(SkillAffec
     }
 }
 
-SkillAffectionList ModifyHPByXPassiveSkillFunctionSO::GetSkillAffections(MonsterController& source,
-                                                                         MonsterSpan targets,
+SkillAffectionList ModifyHPByXPassiveSkillFunctionSO::GetSkillAffections(MonsterController& source, MonsterSpan targets,
                                                                          const SkillVariable& variables) {
     const float cap = FloatAt(variables, 0);
     return MakeEach(source, targets, AffectionSourceType::ModifyHealth,
@@ -156,7 +156,8 @@ SkillAffectionList ModifyHPByXPassiveSkillFunctionSO::GetSkillAffections(Monster
 
 void ModifyHPByXPassiveSkillFunctionSO::ActivePassiveSkillFunction(SkillAffections affections) {
     if (affections.empty()) return;
-    if (MonsterController* source = affections[0]->sourceAffection.Get()) source->SpawnSkillFx(NewSkillDataSO::ATTACK_UP);
+    if (MonsterController* source = affections[0]->sourceAffection.Get())
+        source->SpawnSkillFx(NewSkillDataSO::ATTACK_UP);
     for (const std::shared_ptr<SkillAffection>& affection : affections) {
         MonsterController* target = affection->targetAffection.Get();
         if (!target) continue;

@@ -50,24 +50,24 @@ std::optional<MonsterArray> LastStruckBy(MonsterController& owner) {
 }  // namespace
 
 std::optional<MonsterArray> AllySkillTargetSO::GetTargetsForCondition(MonsterController& owner, MonsterSpan ownSide,
-                                                                       MonsterSpan /*otherSide*/) {
+                                                                      MonsterSpan /*otherSide*/) {
     return Without(ownSide, owner);
 }
 
 std::optional<MonsterArray> AllySkillTargetSO::GetTargetsForFunction(MonsterController& owner, MonsterSpan ownSide,
-                                                                      MonsterSpan otherSide) {
+                                                                     MonsterSpan otherSide) {
     return GetTargetsForCondition(owner, ownSide, otherSide);
 }
 
 std::optional<MonsterArray> OpponentAttackAllySkillTargetSO::GetTargetsForCondition(MonsterController& /*owner*/,
-                                                                                     MonsterSpan ownSide,
-                                                                                     MonsterSpan /*otherSide*/) {
+                                                                                    MonsterSpan ownSide,
+                                                                                    MonsterSpan /*otherSide*/) {
     return MonsterArray(ownSide.begin(), ownSide.end());
 }
 
 std::optional<MonsterArray> OpponentAttackAllySkillTargetSO::GetTargetsForFunction(MonsterController& owner,
-                                                                                    MonsterSpan ownSide,
-                                                                                    MonsterSpan /*otherSide*/) {
+                                                                                   MonsterSpan ownSide,
+                                                                                   MonsterSpan /*otherSide*/) {
     const AttackAffection* best = nullptr;
     for (const MonsterController* ally : Without(ownSide, owner)) {
         for (const std::shared_ptr<BaseAffection>& record : ally->ListAffection()) {
@@ -82,26 +82,26 @@ std::optional<MonsterArray> OpponentAttackAllySkillTargetSO::GetTargetsForFuncti
 }
 
 std::optional<MonsterArray> OpponentAttackedBySelfTargetSO::GetTargetsForCondition(MonsterController& owner,
-                                                                                    MonsterSpan /*ownSide*/,
-                                                                                    MonsterSpan /*otherSide*/) {
-    return LastStruckBy(owner);
-}
-
-std::optional<MonsterArray> OpponentAttackedBySelfTargetSO::GetTargetsForFunction(MonsterController& owner,
                                                                                    MonsterSpan /*ownSide*/,
                                                                                    MonsterSpan /*otherSide*/) {
     return LastStruckBy(owner);
 }
 
+std::optional<MonsterArray> OpponentAttackedBySelfTargetSO::GetTargetsForFunction(MonsterController& owner,
+                                                                                  MonsterSpan /*ownSide*/,
+                                                                                  MonsterSpan /*otherSide*/) {
+    return LastStruckBy(owner);
+}
+
 std::optional<MonsterArray> OpponentAttackOwnerSkillTargetSO::GetTargetsForCondition(MonsterController& owner,
-                                                                                      MonsterSpan /*ownSide*/,
-                                                                                      MonsterSpan /*otherSide*/) {
+                                                                                     MonsterSpan /*ownSide*/,
+                                                                                     MonsterSpan /*otherSide*/) {
     return MonsterArray{&owner};
 }
 
 std::optional<MonsterArray> OpponentAttackOwnerSkillTargetSO::GetTargetsForFunction(MonsterController& owner,
-                                                                                     MonsterSpan ownSide,
-                                                                                     MonsterSpan /*otherSide*/) {
+                                                                                    MonsterSpan ownSide,
+                                                                                    MonsterSpan /*otherSide*/) {
     for (const std::shared_ptr<BaseAffection>& record : std::views::reverse(owner.ListAffection())) {
         const AttackAffection* attack = AsAttack(*record);
         if (attack && IsOtherSide(attack->sourceAffection.Get(), ownSide)) {
@@ -112,37 +112,36 @@ std::optional<MonsterArray> OpponentAttackOwnerSkillTargetSO::GetTargetsForFunct
 }
 
 std::optional<MonsterArray> OpponentMonstersSkillTargetSO::GetTargetsForCondition(MonsterController& /*owner*/,
-                                                                                   MonsterSpan /*ownSide*/,
-                                                                                   MonsterSpan otherSide) {
+                                                                                  MonsterSpan /*ownSide*/,
+                                                                                  MonsterSpan otherSide) {
     return MonsterArray(otherSide.begin(), otherSide.end());
 }
 
 std::optional<MonsterArray> OpponentMonstersSkillTargetSO::GetTargetsForFunction(MonsterController& owner,
-                                                                                  MonsterSpan ownSide,
-                                                                                  MonsterSpan otherSide) {
+                                                                                 MonsterSpan ownSide,
+                                                                                 MonsterSpan otherSide) {
     return GetTargetsForCondition(owner, ownSide, otherSide);
 }
 
-std::optional<MonsterArray> SelfSkillTargetSO::GetTargetsForCondition(MonsterController& owner,
-                                                                       MonsterSpan /*ownSide*/,
-                                                                       MonsterSpan /*otherSide*/) {
+std::optional<MonsterArray> SelfSkillTargetSO::GetTargetsForCondition(MonsterController& owner, MonsterSpan /*ownSide*/,
+                                                                      MonsterSpan /*otherSide*/) {
     return MonsterArray{&owner};
 }
 
 std::optional<MonsterArray> SelfSkillTargetSO::GetTargetsForFunction(MonsterController& owner, MonsterSpan ownSide,
-                                                                      MonsterSpan otherSide) {
+                                                                     MonsterSpan otherSide) {
     return GetTargetsForCondition(owner, ownSide, otherSide);
 }
 
 std::optional<MonsterArray> UserMonstersSkillTargetSO::GetTargetsForCondition(MonsterController& /*owner*/,
-                                                                               MonsterSpan ownSide,
-                                                                               MonsterSpan /*otherSide*/) {
+                                                                              MonsterSpan ownSide,
+                                                                              MonsterSpan /*otherSide*/) {
     return MonsterArray(ownSide.begin(), ownSide.end());
 }
 
 std::optional<MonsterArray> UserMonstersSkillTargetSO::GetTargetsForFunction(MonsterController& owner,
-                                                                              MonsterSpan ownSide,
-                                                                              MonsterSpan otherSide) {
+                                                                             MonsterSpan ownSide,
+                                                                             MonsterSpan otherSide) {
     return GetTargetsForCondition(owner, ownSide, otherSide);
 }
 

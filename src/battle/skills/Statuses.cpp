@@ -65,7 +65,8 @@ void Tick(MonsterController& owner, int id) {
 
 void PlayBuff(bool up) {
     const AudioAssetSO& clips = AudioManager::Clips();
-    if (const auto audio = AudioManager::Instance()) audio->PlaySoundSFX(up ? clips.buffEffectSFx : clips.debuffEffectSFx);
+    if (const auto audio = AudioManager::Instance())
+        audio->PlaySoundSFX(up ? clips.buffEffectSFx : clips.debuffEffectSFx);
 }
 
 }  // namespace
@@ -185,8 +186,8 @@ void ChangeStatValueByPercentageSO::ActiveStatus(MonsterController& owner, float
 void ChangeStatValueByPercentageSO::OnRemoveStatus(MonsterController& owner, int skillID) {
     if (statType == Type::Dodge) {
         // What its speed gives now, not what it had before.
-        owner.SetDodge(DataConfigManager::Instance()->GetDodgeRate(owner.id, owner.level, owner.healthStat,
-                                                                   owner.speedStat));
+        owner.SetDodge(
+            DataConfigManager::Instance()->GetDodgeRate(owner.id, owner.level, owner.healthStat, owner.speedStat));
     } else {
         owner.SetCrit();
     }
