@@ -47,6 +47,10 @@ void DescribePlayer(Json& state) {
     const Vec3 position = Player()->Position();
     state["position"] = Json::Array{position.x, position.y, position.z};
     state["vehicle"] = std::string(EnumName(Player()->GetVehicleState()));
+    if (const auto follower = GameplaySceneManager::Instance()->monster) {
+        const Vec3 at = follower->Position();
+        state["follower"] = Json::Array{at.x, at.y, at.z};
+    }
 }
 
 const bool registered =
