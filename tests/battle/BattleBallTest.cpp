@@ -1,11 +1,14 @@
 #include "battle/BattleTest.h"
 #include "battle/creature/BattleBall.h"
 #include "battle/creature/EffectManager.h"
+#include "battle/state/ArenaBattleController.h"
+#include "battle/state/BattleState.h"
 #include "core/data/AssetsSO.h"
 #include "core/save/SavedData.h"
 #include "core/save/records/OtherDataRuntime.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Pool.h"
+#include "ui/GameplayTest.h"
 
 namespace vx {
 namespace {
@@ -69,6 +72,24 @@ TEST_F(BattleBallTest, TheFlightArrivesBesideTheCreatureAndOpensTheLantern) {
     RunFor(0.8);
     EXPECT_FALSE(ball->callback);
     EXPECT_TRUE(ball->ballAnimator->GetBool("Open"));
+}
+
+using BattleBallRunAwayTest = GameplayTest;
+
+TEST_F(BattleBallRunAwayTest, RunningAwayTakesAFlyingBallBackAtOnce) {
+    auto& arena = Spawn(R"({"ArenaBattleController": {}})").Require<ArenaBattleController>();
+    Scene().battleState->battleController = &arena;
+    MonsterController& wild = Pool::Spawn(AssetsSO::Instance()->GetMonsterPrefab(PANDA, 0));
+    wild.StartBattle({0, 0, 3}, NO_ROTATION);
+    BattleBall& ball = EffectManager::Instance()->SpawnBattleBall();
+    bool called = false;
+    ball.Catch(
+        {0, 1, 0}, {0, 0, 2.4f}, wild, true, [&called](bool) { called = true; }, 0);
+    Step(5);
+    arena.BattleRunAwayCallback.Raise();
+    EXPECT_FALSE(Pool::IsSpawned(ball.GetObject()));
+    RunFor(9);
+    EXPECT_FALSE(called);
 }
 
 }  // namespace
