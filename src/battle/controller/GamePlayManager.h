@@ -26,6 +26,9 @@ public:
     bool CatchingMode = false;
     /// The skill visuals of this battle, by the id of their template.
     std::map<std::string, Template<BattleSpecialSkill>> monsterSkillPrefab_Dict;
+    /// A skill button has been pressed in this action.
+    bool isUseSkill = false;
+    float curGameSpeed = 1;
 
     void Describe(Fields& f) override;
 
@@ -34,6 +37,9 @@ public:
     /// Tells the creature across from `checker` what hit it.
     void UpdateLastAttack(const MonsterController& checker, float atk) const;
     void CatchMode() {}
+    // TODO(battle): the use of a skill from its button.
+    /// Hides the attack panel and uses skill 1 or 2; `forced` needs no points.
+    void UseSkill(bool /*isSkill1*/, bool /*forced*/) {}
 };
 
 }  // namespace vx::ZKR

@@ -4,26 +4,17 @@
 
 namespace vx {
 
+// TODO(skills): targets, evaluation and firing.
 /// When an active skill's function acts.
-class ActiveSkillCondition : public SkillCondition {
+class ActiveSkillCondition {
 public:
-    Asset<BasePassiveConditionSO> basePassiveCondition;
-
-    void Init(MonsterController& owner, const MonsterList& ownSide, const MonsterList& otherSide,
-              std::function<void()> onListenerAffection);
-    void OnActiveConditionAfftectionListener(const MonsterPassiveAction& action);
-
-private:
-    std::function<void()> _onListenerAffection;
+    void OnActiveConditionAfftectionListener(const MonsterPassiveAction& /*action*/) {}
 };
 
 /// What an active skill does.
-class ActiveSkillFunction : public SkillFunction {
+class ActiveSkillFunction {
 public:
-    Asset<BasePassiveSkillFunctionSO> basePassiveSkillFunction;
-
-    /// Fires and runs the action at once, whatever its phase.
-    void ActiveSkillAction();
+    std::shared_ptr<MonsterPassiveAction> passiveAction = std::make_shared<MonsterActivePassiveAction>();
 };
 
 /// One of a creature's two active skills, bound to its two sides before each use.
@@ -32,8 +23,8 @@ public:
     ActiveSkillCondition activeSkillCondition;
     ActiveSkillFunction activeSkillFunction;
 
-    /// Binds the definition in slot `index` of the owner's active skills.
-    void Init(MonsterController& owner, const MonsterList& ownSide, const MonsterList& otherSide, int index);
+    void Init(MonsterController& /*owner*/, const MonsterList& /*ownSide*/, const MonsterList& /*otherSide*/,
+              int /*index*/) {}
 };
 
 }  // namespace vx

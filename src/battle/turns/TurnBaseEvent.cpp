@@ -7,6 +7,8 @@ namespace {
 
 struct Events {
     Callbacks<> monsterFinishAtk;
+    Callbacks<> changeBattleState;
+    Callbacks<bool> monsterStartAtk;
 };
 
 }  // namespace
@@ -17,6 +19,22 @@ Callbacks<>& OnMonsterFinishAtk() {
 
 void MonsterFinishAtkTrigger() {
     OnMonsterFinishAtk().Raise();
+}
+
+Callbacks<>& OnChangeBattleState() {
+    return Service<Events>().changeBattleState;
+}
+
+void ChangeBattleStateTriggerEvent() {
+    OnChangeBattleState().Raise();
+}
+
+Callbacks<bool>& OnMonsterStartAtk() {
+    return Service<Events>().monsterStartAtk;
+}
+
+void MonsterStartAtkTrigger(bool isSpecial) {
+    OnMonsterStartAtk().Raise(isSpecial);
 }
 
 }  // namespace vx::TurnBaseEvent

@@ -34,6 +34,7 @@ const UserMonsterPassiveSkillDataRuntime& DatasSO::GetPassiveSkillDataRuntime(in
 }
 
 const SkillDataSO* DatasSO::GetSkillAsset(int id) const {
+    if (!skillDataAssetsSO) return nullptr;
     for (const Asset<SkillDataSO>& skill : skillDataAssetsSO->listSkillDataSO) {
         if (skill->skillID == id) return skill.Get();
     }

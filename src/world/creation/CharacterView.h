@@ -48,6 +48,10 @@ public:
     GiftBoxController& StartViewBox(int id);
     void EndViewBox(GiftBoxController& box);
 
+    // TODO(battle): the two figures of the versus panel, a person for a level of -1 and otherwise a creature.
+    void ShowVersusView(int /*skinID*/, int /*opponentID*/, int /*opponentLevel*/) {}
+    void HideVersusView() {}
+
     /// These two do nothing on an empty stage.
     void StartViewAction();
     /// Turns the object about the vertical; to be called every frame.

@@ -1,4 +1,3 @@
-#include "base/Enum.h"
 #include "battle/creature/MonsterController.h"
 #include "drive/Commands.h"
 #include "world/cameras/CameraController.h"
@@ -46,11 +45,6 @@ void DescribePlayer(Json& state) {
     if (!Player()) return;
     const Vec3 position = Player()->Position();
     state["position"] = Json::Array{position.x, position.y, position.z};
-    state["vehicle"] = std::string(EnumName(Player()->GetVehicleState()));
-    if (const auto follower = GameplaySceneManager::Instance()->monster) {
-        const Vec3 at = follower->Position();
-        state["follower"] = Json::Array{at.x, at.y, at.z};
-    }
 }
 
 const bool registered =

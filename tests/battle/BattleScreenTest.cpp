@@ -1,0 +1,68 @@
+#include "battle/BattleScreenTest.h"
+
+#include "battle/controller/GamePlayManager.h"
+#include "battle/creature/MonsterController.h"
+#include "battle/state/BattleState.h"
+#include "battle/turns/TurnBaseEvent.h"
+#include "battle/turns/TurnBasedManager.h"
+#include "core/data/AssetsSO.h"
+#include "core/data/DataConfigManager.h"
+#include "core/save/SavedData.h"
+#include "engine/scene/Pool.h"
+
+namespace vx {
+
+BattleScreenTest::BattleScreenTest() {
+    Spawn(R"({"name": "Layer", "GamePlayManager": {"battleController": "."}, "BattleController": {},
+              "TurnBasedManager": {}, "CameraManager": {}})");
+    OtherDataRuntime& flags = OtherData();
+    for (auto* lesson : {&flags.firstBattle, &flags.tutSuperCrit, &flags.tutSpeedUpGame, &flags.tutSwap,
+                         &flags.tutTarget, &flags.tutSkill}) {
+        *lesson = false;
+    }
+    EnemyDataConfig trainer;
+    trainer.name = "Mira";
+    trainer.monsters = {{.monster_id = 10, .monster_level = 4}, {.monster_id = 16, .monster_level = 2}};
+    State().enemyDatas = trainer;
+    State().mode = BattleMode::Trainer;
+    Controller().enemyIds = {{.id = 10, .level = 4, .uniqueID = 1}, {.id = 16, .level = 2, .uniqueID = 2}};
+    TurnBaseEvent::OnMonsterStartAtk().Add([this](bool isSpecial) { strikes.push_back(isSpecial); });
+}
+
+BattleState& BattleScreenTest::State() {
+    return *Scene().battleState;
+}
+
+ZKR::BattleController& BattleScreenTest::Controller() {
+    return *ZKR::GamePlayManager::Instance()->battleController;
+}
+
+void BattleScreenTest::Open() {
+    Gui().ShowBattleScreen();
+    RunFor(1);
+    Root().InitBattle();
+    Step();
+}
+
+void BattleScreenTest::OpenFight() {
+    Open();
+    RunFor(3);
+    Screen().ShowIngamePanel();
+    RunFor(1);
+    Screen().HideSelectionMonsterPanel();
+    Screen().ShowAttackPanel();
+    Step();
+}
+
+MonsterController& BattleScreenTest::Acting(int species, int level) {
+    const int stage = DataConfigManager::Instance()->GetEvolutionLevel(species, level);
+    MonsterController& body = Pool::Spawn(AssetsSO::Instance()->GetMonsterPrefab(species, stage));
+    body.ResetMonsterData();
+    const std::array datas{species, level, UserData().unlockedMonsters.front()->uniqueID};
+    body.LoadData(datas);
+    Controller().allSelectedPlayerMonster.emplace_back(&body);
+    BattleNS::TurnBasedManager::Instance()->curMonster = &body;
+    return body;
+}
+
+}  // namespace vx
