@@ -132,6 +132,8 @@ private:
     /// False when a journey is already under way.
     bool BeginJourney();
     void ShowBodies(bool show);
+    /// The completion of a journey, which ends it.
+    Action Arrival(Action complete);
     void ArriveInWorld(int world);
     void Arrive(const Vec3& position, const Quat& rotation, const Vec3& followerPosition);
 

@@ -84,8 +84,15 @@ void GameplaySceneManager::ArriveInWorld(int world) {
     worldMapController->ShowMainMap();
 }
 
+Action GameplaySceneManager::Arrival(Action complete) {
+    // Cleared first: an arrival that fails must not bar every later journey.
+    return [this, complete = std::move(complete)] {
+        _isTravelling = false;
+        complete();
+    };
+}
+
 void GameplaySceneManager::Arrive(const Vec3& position, const Quat& rotation, const Vec3& followerPosition) {
-    _isTravelling = false;
     player->SetTransform(position, rotation);
     monster->SetTransform(followerPosition, rotation);
     SaveTFDataRuntime();
@@ -117,7 +124,7 @@ void GameplaySceneManager::LoadTargetCityMap() {
         worldSpeed = 1;
     };
     SingletonSceneManager::Instance()->DoCustomAsyncOperationFade(
-        [this, world] { return worldMapController->InitMainMap(world, OUTDOORS, OUTDOORS); }, complete, start);
+        [this, world] { return worldMapController->InitMainMap(world, OUTDOORS, OUTDOORS); }, Arrival(complete), start);
 }
 
 void GameplaySceneManager::LoadTargetRoomMap() {
@@ -136,7 +143,7 @@ void GameplaySceneManager::LoadTargetRoomMap() {
         SingletonSceneManager::Instance()->DoFadeOut({}, QUICK_UNCOVER_SECONDS);
     };
     SingletonSceneManager::Instance()->DoCustomAsyncOperationFade(
-        [this, room, floor] { return worldMapController->ShowIndoorMap(room, floor); }, complete, start);
+        [this, room, floor] { return worldMapController->ShowIndoorMap(room, floor); }, Arrival(complete), start);
 }
 
 void GameplaySceneManager::LoadTargetRoomLayer(bool isElevator) {
@@ -155,13 +162,13 @@ void GameplaySceneManager::LoadTargetRoomLayer(bool isElevator) {
         Arrive(anchor, NO_ROTATION, anchor);
     };
     SingletonSceneManager::Instance()->DoCustomAsyncOperationFade(
-        [this, room, floor] { return worldMapController->ShowIndoorMap(room, floor); }, complete, start);
+        [this, room, floor] { return worldMapController->ShowIndoorMap(room, floor); }, Arrival(complete), start);
 }
 
 void GameplaySceneManager::ReturnToMainWorld() {
     if (!BeginJourney()) return;
     FadeMusicTo(0);
-    SingletonSceneManager::Instance()->DoFadeIn([this] {
+    SingletonSceneManager::Instance()->DoFadeIn(Arrival([this] {
         cameraController->SetBasicCamera(0);
         const TransformDataRuntime& saved = TransformData();
         const MainMapController& map = *worldMapController->mainMapController;
@@ -174,7 +181,7 @@ void GameplaySceneManager::ReturnToMainWorld() {
         if (!door && base == Vec3(0)) base = map.startPos;
         Arrive(door ? base - FORWARD : base, FacingCamera(), SomewhereNear(base));
         SingletonSceneManager::Instance()->DoFadeOut({}, QUICK_UNCOVER_SECONDS);
-    });
+    }));
 }
 
 void GameplaySceneManager::TeleportToWorld(int worldID, int teleportID) {
@@ -202,7 +209,8 @@ void GameplaySceneManager::TeleportToWorld(int worldID, int teleportID) {
         ChangeState(GameState::BasicMovement);
     };
     SingletonSceneManager::Instance()->DoCustomAsyncOperationFade(
-        [this, worldID] { return worldMapController->InitMainMap(worldID, OUTDOORS, OUTDOORS); }, complete, start);
+        [this, worldID] { return worldMapController->InitMainMap(worldID, OUTDOORS, OUTDOORS); }, Arrival(complete),
+        start);
 }
 
 }  // namespace vx
