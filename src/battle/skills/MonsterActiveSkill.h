@@ -4,17 +4,26 @@
 
 namespace vx {
 
-// TODO(skills): targets, evaluation and firing.
 /// When an active skill's function acts.
-class ActiveSkillCondition {
+class ActiveSkillCondition : public SkillCondition {
 public:
-    void OnActiveConditionAfftectionListener(const MonsterPassiveAction& /*action*/) {}
+    Asset<BasePassiveConditionSO> basePassiveCondition;
+
+    void Init(MonsterController& owner, const MonsterList& ownSide, const MonsterList& otherSide,
+              std::function<void()> onListenerAffection);
+    void OnActiveConditionAfftectionListener(const MonsterPassiveAction& action);
+
+private:
+    std::function<void()> _onListenerAffection;
 };
 
 /// What an active skill does.
-class ActiveSkillFunction {
+class ActiveSkillFunction : public SkillFunction {
 public:
-    std::shared_ptr<MonsterPassiveAction> passiveAction = std::make_shared<MonsterActivePassiveAction>();
+    Asset<BasePassiveSkillFunctionSO> basePassiveSkillFunction;
+
+    /// Fires and runs the action at once, whatever its phase.
+    void ActiveSkillAction();
 };
 
 /// One of a creature's two active skills, bound to its two sides before each use.
@@ -23,8 +32,8 @@ public:
     ActiveSkillCondition activeSkillCondition;
     ActiveSkillFunction activeSkillFunction;
 
-    void Init(MonsterController& /*owner*/, const MonsterList& /*ownSide*/, const MonsterList& /*otherSide*/,
-              int /*index*/) {}
+    /// Binds the definition in slot `index` of the owner's active skills.
+    void Init(MonsterController& owner, const MonsterList& ownSide, const MonsterList& otherSide, int index);
 };
 
 }  // namespace vx

@@ -17,6 +17,9 @@ public:
     /// The creature whose turn it is, and the one it aims at.
     Ref<MonsterController> curMonster;
     Ref<MonsterController> targetMonter;
+    /// The first and the last creature of the current round's order.
+    Ref<MonsterController> firstMonsterAttack;
+    Ref<MonsterController> lastMonsterAttack;
     /// The current creature's attack has come back to its place.
     bool isFinishAtk = false;
     int playerSwapRemain = 0;
