@@ -68,6 +68,18 @@ TEST_F(GameplayTravelTest, AJourneyRefusesAnotherAndKeepsNpcsAwayUntilItArrives)
     EXPECT_EQ(Scene().worldSpeed, 1);
 }
 
+TEST_F(GameplayTravelTest, OnlyThePlayerTakesTheRoadToAnotherWorld) {
+    const Vec3 road = Outdoors().GetRunningArea(1)->Position();
+    Scene().monster->SetTransform(road, NO_ROTATION);
+    RunFor(0.2);
+    EXPECT_FALSE(Scene().IsTravelling());
+    Scene().player->SetTransform(road, NO_ROTATION);
+    RunFor(0.2);
+    EXPECT_TRUE(Scene().IsTravelling());
+    RunFor(3);
+    EXPECT_EQ(TransformData().currentWorldID, 1);
+}
+
 TEST_F(GameplayTravelTest, ATeleportEndsSurfingAndAnUnknownWaypointLandsOnTheStart) {
     UserData().canSurfing = true;
     Scene().ChangeState(GameState::Surfing);
