@@ -64,13 +64,13 @@ VX_REGISTER(MonsterController);
 
 void MonsterController::Describe(Fields& f) {
     BaseController::Describe(f);
-    f.Add("monsterCanvas", monsterCanvas);
-    f.Add("warningSign", warningSign);
+    f.Require("monsterCanvas", monsterCanvas);
+    f.Require("warningSign", warningSign);
     f.Add("characterSign", characterSign);
     f.Add("blobShadow", blobShadow);
-    f.Add("hitPoint", hitPoint);
-    f.Add("firePoint", firePoint);
-    f.Add("skillFirePoint", skillFirePoint);
+    f.Require("hitPoint", hitPoint);
+    f.Require("firePoint", firePoint);
+    f.Require("skillFirePoint", skillFirePoint);
     f.Add("specialSkillPrefab", specialSkillPrefab);
     f.Add("followDistance", followDistance);
     f.Add("minFollowSpeed", minFollowSpeed);

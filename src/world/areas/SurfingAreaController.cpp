@@ -20,7 +20,8 @@ constexpr float PLAYER_HEIGHT = 1;
 constexpr float FOLLOWER_HEIGHT = 2;
 const Vec3 BESIDE{0.2f, 0, 0};
 
-/// The body touches nothing until it has landed.
+/// The body touches nothing until it has landed. The jump moves with the frames: the physics smooths only what it
+/// moves itself, so a jump in its steps would stall every few frames, and the camera with it.
 Tween Leap(BaseController& body, const Vec3& to, float height, Action landed) {
     body.Capsule().SetEnabled(false);
     const Vec3 way = (to - body.Position()) * Vec3(1, 0, 1);
@@ -61,7 +62,7 @@ public:
         MonsterController& follower = *GameplaySceneManager::Instance()->monster;
         follower.GetObject().SetLocalScale(1);
         Tweens::Scale(follower.GetObject(), 0.5f, JUMP_SECONDS);
-        Leap(follower, landing, FOLLOWER_HEIGHT, [&follower] { follower.SetActive(false); }).SetFixedStep();
+        Leap(follower, landing, FOLLOWER_HEIGHT, [&follower] { follower.SetActive(false); });
     }
 
     void OnEndSurfing() {
@@ -82,7 +83,7 @@ private:
         scene.ChangeState(state);
         Vec3 landing = scene.player->Position() + GetObject().Forward() * distance;
         landing.y = side.Position().y;
-        Leap(*scene.player, landing, PLAYER_HEIGHT, [&scene] { scene.SaveTFDataRuntime(); }).SetFixedStep();
+        Leap(*scene.player, landing, PLAYER_HEIGHT, [&scene] { scene.SaveTFDataRuntime(); });
         return landing;
     }
 };

@@ -19,6 +19,8 @@ public:
     /// Only the player's steps raise dust.
     void Init(bool isPlayer) { _isPlayer = isPlayer; }
     bool IsPlayer() const { return _isPlayer; }
+    /// What the clips move: the model's own object, so effects can be put where the body really is.
+    Object& AnimRoot() const { return GetObject(); }
 
     /// 1 is the body's own top speed.
     void UpdateMovement(float speed);

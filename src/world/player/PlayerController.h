@@ -58,9 +58,13 @@ public:
     void UpdateFishing() { inputDirection = Vec3(0); }
     void PullFishing();
 
-    /// The body shows nothing of the door puzzle.
+    /// The body shows nothing of the door puzzle, nor of digging, which has a scene of its own.
     void StartConnecting() {}
     void CompleteConnecting() {}
+    void FinishConnecting() {}
+    void StartDiggingMode(const Vec3& /*position*/, const Quat& /*rotation*/) {}
+    void CompleteDigging(const Vec3& /*position*/, const Quat& /*rotation*/) {}
+    void FinishDiggingMode() {}
 
     void StartBattle(const Vec3& position, const Quat& rotation) override;
     void EndBattle() override;

@@ -1,3 +1,4 @@
+#include "base/Enum.h"
 #include "battle/creature/MonsterController.h"
 #include "drive/Commands.h"
 #include "world/cameras/CameraController.h"
@@ -45,6 +46,11 @@ void DescribePlayer(Json& state) {
     if (!Player()) return;
     const Vec3 position = Player()->Position();
     state["position"] = Json::Array{position.x, position.y, position.z};
+    state["vehicle"] = std::string(EnumName(Player()->GetVehicleState()));
+    if (const auto follower = GameplaySceneManager::Instance()->monster) {
+        const Vec3 at = follower->Position();
+        state["follower"] = Json::Array{at.x, at.y, at.z};
+    }
 }
 
 const bool registered =
