@@ -2,8 +2,10 @@
 #include "bake/tables/Species.h"
 #include "bake/tables/Table.h"
 #include "bake/templates/Expander.h"
+#include "battle/skills/NewSkillDataSO.h"
 #include "core/data/DatasSO.h"
 #include "core/data/MonsterAssetSO.h"
+#include "core/data/UserMonsterPassiveSkillDataRuntime.h"
 
 namespace vx::bake {
 
@@ -61,7 +63,17 @@ void CheckSkills(const std::string& id) {
     const DatasSO& datas = *DatasSO::Instance();
     for (const auto& row : FromJson<std::vector<MonsterDataConfig>>(ReadCompressedTable(id))) {
         At(row.names[0], [&] {
-            if (datas.newSkillDataSO) datas.GetPassiveSkillDataRuntime(row.passives[0]);
+            if (datas.newSkillDataSO) {
+                const UserMonsterPassiveSkillDataRuntime& passive = datas.GetPassiveSkillDataRuntime(row.passives[0]);
+                // The HUD, the effect and the log show a creature's own passive, and a critical stat change its
+                // message.
+                Expect(passive.nameKey && passive.desKey && passive.skillDesKey && passive.mainIcon && passive.effect,
+                       "passive {} needs nameKey, desKey, skillDesKey, mainIcon and effect", row.passives[0]);
+                for (const int skill : row.skills) {
+                    Expect(datas.newSkillDataSO->dictionaryActiveSkill.contains(skill),
+                           "the skill database has no active skill {}", skill);
+                }
+            }
             if (!datas.skillDataAssetsSO) return;
             for (const int skill : row.skills) Expect(datas.GetSkillAsset(skill), "there is no skill {}", skill);
         });
