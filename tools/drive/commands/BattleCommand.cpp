@@ -1,0 +1,138 @@
+#include "battle/controller/BattleController.h"
+#include "battle/controller/CameraManager.h"
+#include "battle/controller/GamePlayManager.h"
+#include "battle/creature/MonsterController.h"
+#include "battle/state/ArenaBattleController.h"
+#include "battle/state/BattleState.h"
+#include "battle/turns/TurnBasedManager.h"
+#include "battle/ui/BattleScreen.h"
+#include "battle/ui/InGamePanel.h"
+#include "battle/ui/MonsterSkillPanel.h"
+#include "battle/ui/PopUpItem.h"
+#include "battle/ui/ZKRGuiManager.h"
+#include "core/data/AssetsSO.h"
+#include "core/data/DataConfigManager.h"
+#include "core/save/SavedData.h"
+#include "drive/Commands.h"
+#include "engine/canvas/Button.h"
+#include "engine/scene/Pool.h"
+#include "engine/text/Label.h"
+#include "ui/host/GuiManager.h"
+#include "world/scene/GameplaySceneManager.h"
+
+namespace vx::drive {
+namespace {
+
+constexpr double OPENING_SECONDS = 3.2;
+
+/// Until the arena brings its own, a battle layer for the screens to drive.
+ZKR::BattleController& Layer() {
+    if (const auto manager = ZKR::GamePlayManager::Instance()) return *manager->battleController;
+    Object& layer = Object::Create("BattleLayer");
+    auto& controller = layer.Add<ZKR::BattleController>();
+    layer.Add<BattleNS::TurnBasedManager>();
+    layer.Add<CameraManager>();
+    layer.Add<ArenaBattleController>();
+    layer.Add<ZKR::GamePlayManager>().battleController = &controller;
+    return controller;
+}
+
+MonsterController& Fighter(int species, int level, int uniqueID) {
+    const int stage = DataConfigManager::Instance()->GetEvolutionLevel(species, level);
+    MonsterController& body = Pool::Spawn(AssetsSO::Instance()->GetMonsterPrefab(species, stage));
+    body.ResetMonsterData();
+    const std::array datas{species, level, uniqueID};
+    body.LoadData(datas);
+    return body;
+}
+
+/// A trainer with three creatures, the second one fainted and the third on the field.
+void SetUpTrainer(ZKR::BattleController& controller, bool isDouble) {
+    BattleState& state = *GameplaySceneManager::Instance()->battleState;
+    EnemyDataConfig trainer;
+    trainer.name = "Mira";
+    trainer.monsters = {{.monster_id = 25, .monster_level = 30},
+                        {.monster_id = 16, .monster_level = 12},
+                        {.monster_id = 2, .monster_level = 140}};
+    state.enemyDatas = trainer;
+    state.mode = BattleMode::Trainer;
+    state.battleController = &controller.GetObject().Require<ArenaBattleController>();
+    controller.battleType =
+        isDouble ? ZKR::BattleController::BattleType::Double : ZKR::BattleController::BattleType::Single;
+    controller.enemyIds = {{.id = 25, .level = 30, .uniqueID = 1},
+                           {.id = 16, .level = 12, .uniqueID = 2},
+                           {.id = 2, .level = 140, .uniqueID = 3}};
+    controller.enemyIds2 = {controller.enemyIds[0]};
+    controller.playerIds.clear();
+    for (const auto& creature : UserData().unlockedMonsters) {
+        controller.playerIds.push_back({.id = creature->id, .level = creature->level, .uniqueID = creature->uniqueID});
+    }
+}
+
+/// Brings up the battle screen at one of its steps: versus, pick, cards, fight, double, skill, trainer-win, caught,
+/// released, defeated or pause.
+Json Battle(Driver& driver, Arguments& arguments) {
+    const std::string step = arguments.Word();
+    Expect(GuiManager::Instance() && GuiManager::Instance()->battleScreen, "the gameplay scene is not up");
+    ZKR::BattleController& controller = Layer();
+    SetUpTrainer(controller, step == "double");
+    ZKRGuiManager& root = *GuiManager::Instance()->battleScreen;
+    GuiManager::Instance()->ShowBattleScreen([&root] { root.InitBattle(); });
+    driver.Step();
+    if (step == "versus") return {};
+    driver.Wait(OPENING_SECONDS);
+    if (step == "pick") return {};
+
+    ZKR::BattleScreen& screen = *root.battleScreen;
+    screen.ShowIngamePanel();
+    driver.Wait(1);
+    if (step == "cards") return {};
+    screen.HideSelectionMonsterPanel();
+
+    const auto& player = UserData().unlockedMonsters.front();
+    MonsterController& acting = Fighter(player->id, player->level, player->uniqueID);
+    acting.SetActive(false);
+    BattleNS::TurnBasedManager::Instance()->curMonster = &acting;
+    Ref<MonsterController> fighting = &Fighter(2, 140, 3);
+    fighting->SetActive(false);
+    controller.allSelectedEnemyMonster = {fighting};
+    ZKR::InGamePanel& panel = *screen.ingamePanel;
+    panel.UpdateEnemyCard();
+    panel.ChangeBattleSpeed(1);
+    panel.gameSpeedTextUI->GetObject().Parent()->SetActive(true);
+    panel.pauseBtn->SetActive(true);
+    screen.ShowAttackPanel();
+    acting.cSkillPow = 1;
+    acting.skill1Pow = acting.skill2Pow = 3;
+    panel.SetLockingStatus(false, false, acting.skillID_1, acting.skillID_2);
+    panel.skill1Panel->SetUsedState();
+    driver.Wait(0.6);
+    if (step == "fight" || step == "double") return {};
+    if (step == "skill") {
+        panel.skill1Panel->OnClick_Btn();
+        driver.Wait(0.6);
+        return {};
+    }
+    if (step == "pause") {
+        screen.ShowPausePanel();
+        driver.Wait(0.6);
+        return {};
+    }
+    if (step == "trainer-win") {
+        screen.ShowWinPanel();
+    } else if (step == "caught" || step == "released") {
+        screen.ShowCatchPanel();
+        driver.Wait(1.2);
+        step == "caught" ? screen.ShowMonsterWinPanel(true, 0) : screen.ReleaseMonster();
+    } else {
+        Expect(step == "defeated", "'{}' is not a step of the battle screen", step);
+        screen.ShowDefeatedPanel();
+    }
+    driver.Wait(1);
+    return {};
+}
+
+const bool registered = AddCommand("battle", Battle);
+
+}  // namespace
+}  // namespace vx::drive
