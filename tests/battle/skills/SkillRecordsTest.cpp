@@ -94,5 +94,18 @@ TEST_F(SkillRecordsTest, APassiveReplacedByAFunctionIsTheOneBoundNext) {
               Skills().dictionaryFunctionSO.at(EXCHANGE));
 }
 
+TEST_F(SkillRecordsTest, AGameSkillUsedOnAFoeAppliesItsStatusToThatFoe) {
+    constexpr int TOAD = 4;  // Sap and Blight.
+    constexpr int ATTACK_DOWN = 0;
+    MonsterController& toad = Standing(TOAD, false, 40);
+    MonsterController& panda = Standing(PANDA, true);
+    toad.cSkillPow = 100;
+    toad.UseSkill(true, panda, true, false);
+    ASSERT_EQ(panda.listMonsterStatus.size(), 1u);
+    EXPECT_EQ(panda.listMonsterStatus[0]->baseStatusSO, Skills().GetStatus(ATTACK_DOWN));
+    EXPECT_EQ(panda.listMonsterStatus[0]->turnLeft, 2);
+    EXPECT_TRUE(toad.listMonsterStatus.empty());
+}
+
 }  // namespace
 }  // namespace vx
