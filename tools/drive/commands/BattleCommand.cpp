@@ -5,6 +5,7 @@
 #include "battle/state/ArenaBattleController.h"
 #include "battle/state/BattleState.h"
 #include "battle/turns/TurnBasedManager.h"
+#include "battle/ui/BattlePausePopup.h"
 #include "battle/ui/BattleScreen.h"
 #include "battle/ui/InGamePanel.h"
 #include "battle/ui/MonsterSkillPanel.h"
@@ -77,6 +78,9 @@ Json Battle(Driver& driver, Arguments& arguments) {
     ZKR::BattleController& controller = Layer();
     SetUpTrainer(controller, step == "double");
     ZKRGuiManager& root = *GuiManager::Instance()->battleScreen;
+    // A step starts afresh, without the popups that an earlier one left open.
+    root.battleScreen->pausePanel->SetActive(false);
+    root.battleScreen->ingamePanel->skill1Panel->adsPopup->SetActive(false);
     GuiManager::Instance()->ShowBattleScreen([&root] { root.InitBattle(); });
     driver.Step();
     if (step == "versus") return {};
