@@ -14,24 +14,35 @@ class ArenaBattleController;
 class NpcController;
 
 /// The player is fighting.
+// TODO(battle): the arena, the teams and the turns. Until they exist a battle is decided as soon as it begins, so
+// that what leads up to it and what follows can be played.
 class BattleState : public IState {
 public:
-    // TODO(battle): entering and leaving the arena.
     /// The arena.
     Ref<ArenaBattleController> battleController;
-    // TODO(battle): set from the NPC that starts the battle.
     BattleMode mode = BattleMode::Trainer;
     /// The opponent; none for a battle without data.
     std::optional<EnemyDataConfig> enemyDatas;
+    /// The NPC that engaged, which has its say once the battle is over.
     Ref<NpcController> npc;
     bool canRun = true;
     /// Balls thrown in this battle.
     int ballCount = 0;
     IndoorMusicType indoorMusicType = IndoorMusicType::Default;
+    /// How the undecided battle ends, from the player's side.
+    bool playerWins = true;
 
+    /// Remembers the opponent for the next battle.
+    void PreLoadData(NpcController* opponent, BattleMode battleMode, const EnemyDataConfig& data, bool canRunAway);
+
+    void OnBegin() override;
+    void OnEnd() override;
     /// The beaten wild creature may now be caught.
     void CatchMode() {}
     void RunAwayInBattle() {}
+
+private:
+    bool _isFinished = false;
 };
 
 }  // namespace vx

@@ -55,7 +55,7 @@ Routine IndoorMapController::LoadMap(Asset<TextAsset> textAsset) {
     co_await indoorGameObjectDrawer->DrawIndoorGameObject(layout.indoorLayoutGameObjectData);
     mapColliderDrawer->DrawMapCollider(layout.indoorColliderDatas);
 
-    // TODO(world): place the NPCs, and offer GetNpcControllerWithID.
+    PlaceNpcs(layout.npcDatas, *_currentIndoorDataRuntime, *npcHolder);
     for (const auto& record : layout.breakableChestDatas) {
         auto& chest = Pool::Spawn(AssetsSO::Instance()->interacableAssetsSO->breakableChest, collectableHolder.Get());
         if (chest.InitInIndoor(record, *_currentIndoorDataRuntime, std::bind_front(&IndoorMapController::Forget, this)))

@@ -60,7 +60,7 @@ Routine MainMapController::LoadMap(Asset<TextAsset> textAsset) {
 
     for (const auto& record : layout.specialAreaDatas)
         CreateArea(record.specialArenaType, *specialAreaHolder).Init(record, *mapDataRuntime);
-    // TODO(world): place the NPCs, and offer GetNpcControllerWithID and GetFishingArea.
+    PlaceNpcs(layout.npcDatas, *mapDataRuntime, *npcHolder);
     const InteracableAssetsSO& templates = *AssetsSO::Instance()->interacableAssetsSO;
     for (const auto& record : layout.foodSpawnerDatas) {
         auto& spawner = Pool::Spawn(templates.foodSpawner, foodSpawnerHolder.Get());

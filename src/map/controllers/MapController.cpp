@@ -2,10 +2,13 @@
 
 #include "base/Error.h"
 #include "core/data/AssetsSO.h"
+#include "core/save/records/WorldDataRuntime.h"
 #include "map/areas/SpecialArea.h"
 #include "map/format/InteracableAssetsSO.h"
 #include "map/format/MapLayoutAssetSO.h"
+#include "map/format/NPCDataConfig.h"
 #include "map/format/Placement.h"
+#include "world/npc/NpcController.h"
 #include "world/objects/Collectables.h"
 #include "world/player/PlayerController.h"
 #include "world/scene/GameplaySceneManager.h"
@@ -42,6 +45,33 @@ void MapController::PlaceCollectables(const std::vector<CollectableBallDataConfi
     const InteracableAssetsSO& templates = *AssetsSO::Instance()->interacableAssetsSO;
     place(templates.collectableBall, balls);
     place(templates.collectableChest, chests);
+}
+
+NpcController& MapController::CreateNpc(const NPCDataConfig& record, Object& holder) {
+    const auto& templates = AssetsSO::Instance()->npcAssetSO->dictionaryNPCController;
+    const auto kind = templates.find(record.npcType);
+    Expect(kind != templates.end(), "there is no template for NPCs of type {}", static_cast<int>(record.npcType));
+    return kind->second.Instantiate(&holder);
+}
+
+void MapController::PlaceNpcs(const std::vector<NPCDataConfig>& records, MapDataRuntime& saved, Object& holder) {
+    for (const NPCDataConfig& record : records) {
+        NpcController& npc = CreateNpc(record, holder);
+        npc.InitInMap(record, saved);
+        Keep(npc);
+    }
+}
+
+void MapController::PlaceNpcs(const std::vector<NPCDataConfig>& records, IndoorDataRuntime& saved, Object& holder) {
+    for (const NPCDataConfig& record : records) {
+        NpcController& npc = CreateNpc(record, holder);
+        npc.InitInIndoor(record, saved);
+        Keep(npc);
+    }
+}
+
+NpcController* MapController::GetNpcControllerWithID(int id) const {
+    return Find<NpcController>([=](const NpcController& npc) { return npc.id == id; });
 }
 
 void MapController::PlaceWater(const std::vector<WaterDataConfig>& records) {

@@ -11,7 +11,11 @@
 
 namespace vx {
 
+class NpcController;
 class SpecialArea;
+struct NPCDataConfig;
+struct IndoorDataRuntime;
+struct MapDataRuntime;
 struct PlaceDataRuntime;
 
 /// What the outdoor map, the indoor floor and the arena share: the objects they have placed, and their culling.
@@ -24,6 +28,9 @@ public:
     /// Makes the next Init build anew.
     virtual void ResetMapIndex() = 0;
 
+    /// Null when the map has no NPC with that id.
+    NpcController* GetNpcControllerWithID(int id) const;
+
 protected:
     /// Lists an object and culls it.
     void Keep(CulledComponent& object);
@@ -33,6 +40,9 @@ protected:
     void PlaceCollectables(const std::vector<CollectableBallDataConfig>& balls,
                            const std::vector<CollectableChestDataConfig>& chests, PlaceDataRuntime& saved,
                            Object& holder);
+    /// Each from the template of its kind, with its saved state.
+    void PlaceNpcs(const std::vector<NPCDataConfig>& records, MapDataRuntime& saved, Object& holder);
+    void PlaceNpcs(const std::vector<NPCDataConfig>& records, IndoorDataRuntime& saved, Object& holder);
     void PlaceWater(const std::vector<WaterDataConfig>& records);
     void ClearPlaced();
 
@@ -54,6 +64,7 @@ protected:
 
 private:
     void OnFixedUpdate() override;
+    NpcController& CreateNpc(const NPCDataConfig& record, Object& holder);
 
     std::vector<Ref<CulledComponent>> _placed;
     std::vector<Ref<Object>> _water;

@@ -1,16 +1,196 @@
 #include "quest/dialogue/BarkUI.h"
 
+#include "core/data/AssetsSO.h"
+#include "core/data/AvatarAssetSO.h"
+#include "core/data/DataConfigManager.h"
+#include "core/services/FontHandler.h"
+#include "core/template/Timer.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/fields/Fields.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Label.h"
+#include "quest/dialogue/AnimatedLabel.h"
+#include "quest/dialogue/DialogBark.h"
+#include "quest/dialogue/WordWriting.h"
+#include "world/npc/NpcController.h"
+#include "world/player/BaseController.h"
 
 namespace vx {
+namespace {
+
+enum class Speaker { Player, Ally, Boss, Other };
+
+Speaker SpeakerOf(std::string_view name) {
+    if (name == "pup") return Speaker::Player;
+    if (name == "rockford" || name == "ruler" || name == "stagehand") return Speaker::Ally;
+    if (name == "boss") return Speaker::Boss;
+    return Speaker::Other;
+}
+
+}  // namespace
 
 VX_REGISTER(BarkUI);
 
+void BarkUI::Describe(Fields& f) {
+    f.Require("talkBtn", talkBtn);
+    f.Require("skipBtn", skipBtn);
+    f.Require("dialogBg", dialogBg);
+    f.Require("dialogPanel", dialogPanel);
+    f.Add("wordWriting", wordWriting);
+    f.Require("characterNameColor", characterNameColor);
+    f.Require("playerAvatar", playerAvatar);
+    f.Require("npcAvatar", npcAvatar);
+    f.Require("nameTxt", nameTxt);
+    f.Require("barkText", barkText);
+    f.Add("offsetPos", offsetPos);
+    f.Operation("OnClick_Talk", this, &BarkUI::OnClick_Talk);
+    f.Operation("OnClick_Skip", this, &BarkUI::OnClick_Skip);
+}
+
 void BarkUI::OnCreate() {
-    m_Camera = Camera::Main();
     canvas = Canvas::RootOf(GetObject());
+    if (!m_Camera) m_Camera = Camera::Main();
+    if (!wordWriting) wordWriting = GetObject().GetInChildren<WordWriting>();
+    skipBtn->SetActive(false);
+    dialogBg->SetActive(false);
+    dialogPanel->SetActive(false);
+    HideTalkBtn();
+}
+
+void BarkUI::OnEnable() {
+    dialogBg->SetActive(false);
+    talkBtn->SetActive(false);
+}
+
+void BarkUI::OnStart() {
+    AnimatedLabel& label = *wordWriting->animatedLabel;
+    label.onDialogueFinish.Add(this, [this] {
+        callback = true;
+        canSkip = false;
+    });
+    label.onEmotionChange.Add(this, &BarkUI::EmotionChanger);
+    label.onAction.Add(this, &BarkUI::HideAvatar);
+}
+
+void BarkUI::OnLateUpdate() {
+    if (!npcController || !talkBtn->IsActive() || !m_Camera || !canvas) return;
+    const BaseController* character = npcController->character.Get();
+    const Vec3 over = (character ? character->Position() : npcController->Position()) + offsetPos;
+    Vec3 onCanvas = canvas->ScreenToWorld(m_Camera->WorldToScreen(over));
+    talkBtn->GetObject().SetPosition(onCanvas);
+}
+
+void BarkUI::ShowPanel(bool shown) {
+    dialogPanel->SetActive(shown);
+    dialogBg->SetActive(shown);
+    if (!shown) skipBtn->SetActive(false);
+}
+
+void BarkUI::ShowSequenceTexts(std::vector<std::string> contents, Action onDone, const Object* /*place*/,
+                               NpcController* npc) {
+    StopAllRoutines();
+    callback = false;
+    npcController = npc ? Ref<NpcController>(*npc) : Ref<NpcController>();
+    ShowPanel(true);
+    StartRoutine(IEShowTexts(std::move(contents), std::move(onDone)));
+}
+
+void BarkUI::ShowRandomTexts(const std::vector<std::string>& randomContents, Action showDone, const Object* place,
+                             NpcController* npc) {
+    std::vector<std::string> one;
+    if (!randomContents.empty()) one.push_back(Random::Shared().Pick(randomContents));
+    ShowSequenceTexts(std::move(one), std::move(showDone), place, npc);
+}
+
+Routine BarkUI::IEShowTexts(std::vector<std::string> contents, Action onDone) {
+    AnimatedLabel& label = *wordWriting->animatedLabel;
+    if (Label* own = wordWriting->OwnLabel()) own->SetText("");
+    for (const std::string& key : contents) {
+        callback = false;
+        label.GetLabel().SetFont(FontHandler::GetFontAsset(true));
+        label.ReadText(DataConfigManager::Instance()->GetDialogText(key));
+        skipBtn->SetActive(true);
+        co_await Until([this] { return callback && canSkip; });
+    }
+    ShowPanel(false);
+    Call(onDone);
+}
+
+void BarkUI::ShowBark(const std::string& txt, const Object* /*place*/) {
+    ShowPanel(true);
+    wordWriting->animatedLabel->GetLabel().SetText("");
+    barkText->SetText(txt);
+    Timer::Schedule(dialogPanel.Get(), BARK_SECONDS, Guard([this] { ShowPanel(false); }));
+    wordWriting->ShowTextAnimator();
+}
+
+void BarkUI::ShowTalkBtn(NpcController& controller, Collider& collider) {
+    npcController = controller;
+    npcCollider = collider;
+    talkBtn->SetActive(true);
+    OnLateUpdate();
+}
+
+void BarkUI::HideTalkBtn() {
+    talkBtn->SetActive(false);
+    npcCollider = {};
+}
+
+bool BarkUI::IsTalkBtnShown() const {
+    return talkBtn->IsActive();
+}
+
+bool BarkUI::IsShowing() const {
+    return dialogPanel->IsActive();
+}
+
+void BarkUI::OnClick_Talk() {
+    if (npcController && npcCollider) npcController->OnTrigger(*npcCollider);
+}
+
+void BarkUI::OnClick_Skip() {
+    if (!canSkip) {
+        canSkip = true;
+        return;
+    }
+    canSkip = false;
+    if (wordWriting->canSkip) {
+        wordWriting->canSkipTime = 0;
+        wordWriting->animatedLabel->canSkip = true;
+    }
+}
+
+void BarkUI::SetNameColor(std::string_view html) {
+    color = Color::Parse(html).value_or(WHITE);
+    characterNameColor->SetColor(color);
+}
+
+void BarkUI::HideAvatar() {
+    playerAvatar->SetActive(false);
+    npcAvatar->SetActive(false);
+    characterNameColor->SetActive(false);
+    if (!npcController) return;
+    SetNameColor(ALLY_COLOR);
+    nameTxt->SetText(npcController->data.name);
+    characterNameColor->SetActive(true);
+}
+
+void BarkUI::EmotionChanger(const std::string& emotion_key) {
+    const std::string name = emotion_key.substr(0, emotion_key.find('_'));
+    const auto& portraits = AssetsSO::Instance()->avatarAssetSO->avatarDictionary;
+    const auto portrait = portraits.find(emotion_key);
+    const Speaker speaker = portrait == portraits.end() ? Speaker::Other : SpeakerOf(name);
+    playerAvatar->SetActive(speaker == Speaker::Player);
+    npcAvatar->SetActive(speaker == Speaker::Ally || speaker == Speaker::Boss);
+    if (speaker == Speaker::Player) playerAvatar->SetSprite(portrait->second);
+    if (speaker == Speaker::Ally || speaker == Speaker::Boss) npcAvatar->SetSprite(portrait->second);
+    SetNameColor(speaker == Speaker::Ally ? ALLY_COLOR : speaker == Speaker::Boss ? BOSS_COLOR : PLAYER_COLOR);
+    nameTxt->SetText(name);
+    characterNameColor->SetActive(true);
 }
 
 }  // namespace vx

@@ -1,18 +1,27 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
+#include "world/npc/CharacterSign.h"
 
 namespace vx {
 
-enum class CharacterSign { Dangerous, SpecialGift, GymOwner };
+class SpriteRenderer;
+class Texture;
 
-// TODO(quest): a texture for each kind.
-/// The sign over a character's head.
+/// The sign over a character's head that tells the player it has been noticed.
 class Warning : public Component {
 public:
+    /// By sign.
+    std::vector<Asset<Texture>> textures;
     int signTexIndex = 0;
+    Ref<SpriteRenderer> m_Renderer;
 
-    void SetCharacterSign(CharacterSign characterSign) { signTexIndex = static_cast<int>(characterSign); }
+    void Describe(Fields& f) override;
+    void SetCharacterSign(CharacterSign characterSign);
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace vx

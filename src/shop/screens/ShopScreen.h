@@ -4,9 +4,13 @@
 
 namespace vx {
 
+class ShopItemDataSO;
+
 /// A shopkeeper's wares.
 class ShopScreen : public BaseScreen {
-    // TODO(shop): its panels.
+public:
+    // TODO(shop): its panels, filled from the shop's wares.
+    void InitShop(const ShopItemDataSO& /*shop*/) {}
 };
 
 }  // namespace vx

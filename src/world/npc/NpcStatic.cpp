@@ -1,0 +1,100 @@
+#include "world/npc/NpcStatic.h"
+
+#include "base/Log.h"
+#include "core/data/DatasSO.h"
+#include "core/data/NPCNamePanelDataAssetsSO.h"
+#include "core/data/ShopDatasSO.h"
+#include "core/services/VibrationExtension.h"
+#include "engine/fields/Fields.h"
+#include "engine/physics/Collider.h"
+#include "quest/dialogue/BarkUI.h"
+#include "shop/screens/ShopScreen.h"
+#include "ui/host/GuiManager.h"
+#include "world/npc/EnemyController.h"
+#include "world/player/PlayerAnimator.h"
+#include "world/player/PlayerController.h"
+
+namespace vx {
+
+VX_REGISTER(NpcStatic);
+
+void NpcStatic::Init(const NPCDataConfig& record) {
+    miniGame = record.miniGame;
+    NpcController::Init(record);
+    trigger = GetObject().GetInChildren<SphereCollider>();
+    auto& sphere = static_cast<SphereCollider&>(*trigger);
+    sphere.SetCenter(record.center);
+    sphere.SetRadius(record.beginRadius);
+    miniGameKey = record.miniGameKey;
+    randomContents = record.dialogue_1_Contents;
+    moveState = MoveState::Path;
+}
+
+void NpcStatic::SpawnCharacterController() {
+    SpawnPerson();
+    SetNameIcon();
+    if (monsterID >= 0) SpawnCompanion(monsterID, 1);
+}
+
+void NpcStatic::SetNameIcon() {
+    EnemyController* body = Person();
+    if (!body) return;
+    const auto& plates = NamePlates();
+    body->SetName(data.name, miniGame == NPCMiniGame::Shop ? plates.colorNameNpcShop : plates.colorNameNpcNormal);
+}
+
+void NpcStatic::OnUpdate() {
+    NpcController::OnUpdate();
+    if (!std::exchange(_hasTurned, true)) CharacterToOrigin();
+    MoveTriggerToCharacter(trigger.Get());
+}
+
+void NpcStatic::OnPlayerEnter(PlayerController& /*contact*/, Collider& collider) {
+    if (!CanInteract()) return;
+    if (BarkUI* bark = Person() ? Person()->GetBarkUI() : nullptr) bark->ShowTalkBtn(*this, collider);
+    if (miniGame == NPCMiniGame::Shop) OnTrigger(collider);
+}
+
+void NpcStatic::OnPlayerExit(PlayerController& contact) {
+    if (player == &contact) player = {};
+    if (BarkUI* bark = Person() ? Person()->GetBarkUI() : nullptr) bark->HideTalkBtn();
+}
+
+void NpcStatic::OnTrigger(Collider& collider) {
+    PlayerController* contact = PlayerOf(collider);
+    if (!contact || !character) return;
+    player = *contact;
+    if (BarkUI* bark = Person()->GetBarkUI()) bark->HideTalkBtn();
+    SetTalking(true);
+    StartInteractive();
+    VibrationExtension::VibNotifyTalk();
+    Facing();
+    Freeze(player.Get());
+    Freeze(character.Get());
+    ShowTalkDialogue(Guard([this] {
+        ResetCharacterAndPlayer();
+        if (miniGame != NPCMiniGame::Shop) return OnCompleteTalkToNPC();
+        GuiManager::Instance()->ShowShopScreen(Guard([this] {
+            const auto& shops = DatasSO::Instance()->shopDatasSO->dictionaryShopItemDataSO;
+            if (const auto shop = shops.find(miniGameKey); shop != shops.end()) {
+                GuiManager::Instance()->shopScreen->InitShop(*shop->second);
+            } else {
+                Log::Warning("there is no shop {} for NPC {}", miniGameKey, id);
+            }
+            OnCompleteTalkToNPC();
+        }));
+    }));
+}
+
+void NpcStatic::ShowTalkDialogue(Action onComplete) {
+    Person()->ShowRandomDialog(std::move(onComplete), randomContents, this);
+}
+
+void NpcStatic::ResetCharacterAndPlayer() {
+    EndInteractive();
+    CharacterToOrigin();
+    Free(character.Get());
+    Free(player.Get());
+}
+
+}  // namespace vx

@@ -1,0 +1,245 @@
+#include "world/npc/NpcTrainerFollow.h"
+
+#include "battle/state/BattleState.h"
+#include "core/data/NPCNamePanelDataAssetsSO.h"
+#include "core/save/SavedData.h"
+#include "core/services/AudioAssetSO.h"
+#include "core/services/AudioManager.h"
+#include "core/services/VibrationExtension.h"
+#include "core/template/Timer.h"
+#include "engine/fields/Fields.h"
+#include "engine/physics/Collider.h"
+#include "quest/dialogue/BarkUI.h"
+#include "ui/host/GuiManager.h"
+#include "ui/rewards/CollectRewardPopup.h"
+#include "world/npc/EnemyController.h"
+#include "world/player/PlayerController.h"
+#include "world/scene/GameplaySceneManager.h"
+
+namespace vx {
+namespace {
+
+constexpr float NOTICE_SECONDS = 1;
+constexpr float TALKING_BATTLE_VOLUME = 0.3f;
+constexpr float MUSIC_FADE_SECONDS = 0.4f;
+constexpr float MUSIC_BACK_SECONDS = 0.1f;
+
+}  // namespace
+
+VX_REGISTER(NpcTrainerFollow);
+
+void NpcTrainerFollow::Init(const NPCDataConfig& record) {
+    NpcController::Init(record);
+    fallbackVector = record.fallbackVector;
+    monsterGiftId = record.monsterGiftId;
+    trigger = GetObject().GetInChildren<SphereCollider>();
+    triggerBox = GetObject().GetInChildren<BoxCollider>();
+    triggerBox->SetCenter(record.center);
+    triggerBox->SetSize(record.size);
+    randomContents = record.dialogue_1_Contents;
+    fightContents = record.dialogue_2_Contents;
+    winContents = record.dialogue_3_Contents;
+    loseContents = record.dialogue_4_Contents;
+    canBattle = true;
+    trigger->SetEnabled(FIGHTED());
+    triggerBox->SetEnabled(!FIGHTED());
+    PlaceOnCurrentPoint();
+    if (character) character->SetRotation(LookRotation(BACK));
+    moveState = MoveState::Path;
+}
+
+void NpcTrainerFollow::SpawnCharacterController() {
+    EnemyController& body = SpawnPerson();
+    SetNameIcon();
+    body.canSurf = surfing;
+    if (surfing) StartRoutine(IEWait());
+    NpcController::SpawnCharacterController();
+}
+
+Routine NpcTrainerFollow::IEWait() {
+    co_await EndOfFrame();
+    co_await Until([this] { return character && character->IsActiveInHierarchy(); });
+    if (EnemyController* body = Person()) body->StartSurfing();
+}
+
+void NpcTrainerFollow::SetNameIcon() {
+    EnemyController* body = Person();
+    if (!body) return;
+    const auto& plates = NamePlates();
+    body->SetName(data.name, FIGHTED() || !CanFight() ? plates.colorNameNpcNormal : plates.colorNameNpcDanger);
+}
+
+void NpcTrainerFollow::SetFIGHTED(bool fighted) {
+    NpcController::SetFIGHTED(fighted);
+    SetNameIcon();
+}
+
+void NpcTrainerFollow::OnUpdate() {
+    NpcController::OnUpdate();
+    MoveTriggerToCharacter(trigger.Get());
+    UpdatePlayerInput();
+}
+
+void NpcTrainerFollow::OnPlayerEnter(PlayerController& contact, Collider& collider) {
+    if (!canBattle || !character) return;
+    if (FIGHTED()) {
+        if (BarkUI* bark = Person()->GetBarkUI()) bark->ShowTalkBtn(*this, collider);
+        return;
+    }
+    player = contact;
+    StartInteractive();
+    Freeze(player.Get());
+    Person()->ShowWarningSign();
+    Facing();
+    AudioManager& audio = *AudioManager::Instance();
+    audio.PlaySoundAlert();
+    audio.TweeningBGMusicVolumn(TALKING_BATTLE_VOLUME, MUSIC_FADE_SECONDS);
+    VibrationExtension::VibNotifyFight();
+    Freeze(character.Get());
+    Timer::Schedule(this, NOTICE_SECONDS, [this] {
+        if (!player) return GiveUp();
+        Free(character.Get());
+        SetMoveState(MoveState::Target, &player->GetObject());
+        AudioManager::Instance()->PlayMusicBG(AudioManager::Clips().talkingBattleAudio);
+    });
+}
+
+void NpcTrainerFollow::GiveUp() {
+    Person()->HideWarningSign();
+    AudioManager::Instance()->TweeningBGMusicVolumn(1, MUSIC_BACK_SECONDS);
+    Free(character.Get());
+    FreePlayer();
+    EndInteractive();
+    SetMoveState(MoveState::Path);
+}
+
+void NpcTrainerFollow::ToTargetDone() {
+    if (!player) return GiveUp();
+    SetTalking(true);
+    Freeze(character.Get());
+    Person()->HideWarningSign();
+    if (CanFight()) {
+        ShowReadyFightDialogue(Guard([this] {
+            GameplaySceneManager& scene = *GameplaySceneManager::Instance();
+            scene.battleState->PreLoadData(this, BattleMode::Trainer, data, true);
+            scene.ChangeState(GameState::Battle);
+        }));
+        return;
+    }
+    Person()->ShowRandomDialog(Guard([this] {
+                                   PushBack();
+                                   EndInteractive();
+                               }),
+                               randomContents, this);
+}
+
+void NpcTrainerFollow::PushBack() {
+    StartPushBack();
+    SetMoveState(MoveState::Path);
+}
+
+void NpcTrainerFollow::OnTrigger(Collider& collider) {
+    PlayerController* contact = PlayerOf(collider);
+    if (!contact || !character) return;
+    player = *contact;
+    if (BarkUI* bark = Person()->GetBarkUI()) bark->HideTalkBtn();
+    SetTalking(true);
+    StartInteractive();
+    Facing();
+    Freeze(player.Get());
+    Freeze(character.Get());
+    ShowTalkDialogue(Guard([this] {
+        Free(player.Get());
+        Free(character.Get());
+        EndInteractive();
+    }));
+}
+
+void NpcTrainerFollow::OnPlayerExit(PlayerController& contact) {
+    if (player == &contact) {
+        StopPushBack();
+        player = {};
+        canBattle = true;
+    }
+    if (BarkUI* bark = Person() ? Person()->GetBarkUI() : nullptr) bark->HideTalkBtn();
+}
+
+void NpcTrainerFollow::OnDestroy() {
+    NpcController::OnDestroy();
+    if (player) StopPushBack();
+}
+
+void NpcTrainerFollow::AfterBattle(bool isWin) {
+    NpcController::AfterBattle(isWin);
+    WaitForPlayerToLeave(isWin);
+    if (!isWin) {
+        canBattle = false;
+        ShowWinFightDialogue(Guard([this] {
+            PushBack();
+            EndInteractive();
+            OnWinFight();
+        }));
+        return;
+    }
+    SetFIGHTED(true);
+    if (!OtherData().tutBattle) {
+        ShowLoseFightDialogue(Guard([this] {
+            EndInteractive();
+            GoToPath();
+            OnLoseFight();
+        }));
+        return;
+    }
+    // The creature goes into the save with the fight, so that quitting during the lines loses neither.
+    const bool gives = GiveMonster();
+    GameplaySceneManager::Instance()->worldSpeed = 0;
+    ShowLoseFightDialogue(Guard([this, gives] {
+        if (gives) ShowMonsterPopup();
+        GameplaySceneManager::Instance()->worldSpeed = 1;
+        EndInteractive();
+        GoToPath();
+        OnLoseFight();
+    }));
+}
+
+bool NpcTrainerFollow::GiveMonster() {
+    if (giftType != GiftType::Monster) return false;
+    UserData().AddMonster(static_cast<int>(monsterGiftId.x), static_cast<int>(monsterGiftId.y), true);
+    return true;
+}
+
+void NpcTrainerFollow::ShowMonsterPopup() {
+    const Ref<GuiManager> gui = GuiManager::Instance();
+    if (gui && gui->collectionPopup)
+        gui->collectionPopup->Show({{.isMonster = true,
+                                     .data0 = static_cast<int>(monsterGiftId.x),
+                                     .data1 = static_cast<int>(monsterGiftId.y),
+                                     .bagAssetType = BagAssetType::Item}});
+}
+
+void NpcTrainerFollow::GoToPath() {
+    Free(character.Get());
+    Free(player.Get());
+    canBattle = true;
+    trigger->SetEnabled(true);
+    triggerBox->SetEnabled(false);
+    SetMoveState(MoveState::Path);
+}
+
+void NpcTrainerFollow::ShowTalkDialogue(Action onComplete) {
+    Person()->ShowRandomDialog(std::move(onComplete), randomContents, this);
+}
+
+void NpcTrainerFollow::ShowReadyFightDialogue(Action onComplete) {
+    Person()->ShowFightDialog(std::move(onComplete), fightContents, this);
+}
+
+void NpcTrainerFollow::ShowWinFightDialogue(Action onComplete) {
+    Person()->ShowWinDialog(std::move(onComplete), winContents, this);
+}
+
+void NpcTrainerFollow::ShowLoseFightDialogue(Action onComplete) {
+    Person()->ShowLoseDialog(std::move(onComplete), loseContents, this);
+}
+
+}  // namespace vx
