@@ -5,6 +5,7 @@
 #include "core/data/DataConfigManager.h"
 #include "core/services/FontHandler.h"
 #include "core/template/Timer.h"
+#include "engine/Service.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
@@ -23,6 +24,11 @@ namespace vx {
 namespace {
 
 enum class Speaker { Player, Ally, Boss, Other };
+
+/// Which line is said changes no outcome, so it draws from a stream of its own.
+struct Lines {
+    Random random{0x11e5};
+};
 
 Speaker SpeakerOf(std::string_view name) {
     if (name == "pup") return Speaker::Player;
@@ -102,7 +108,7 @@ void BarkUI::ShowSequenceTexts(std::vector<std::string> contents, Action onDone,
 void BarkUI::ShowRandomTexts(const std::vector<std::string>& randomContents, Action showDone, const Object* place,
                              NpcController* npc) {
     std::vector<std::string> one;
-    if (!randomContents.empty()) one.push_back(Random::Shared().Pick(randomContents));
+    if (!randomContents.empty()) one.push_back(Service<Lines>().random.Pick(randomContents));
     ShowSequenceTexts(std::move(one), std::move(showDone), place, npc);
 }
 

@@ -1,9 +1,18 @@
 #include "world/npc/PatrolPath.h"
 
+#include "engine/Service.h"
 #include "engine/fields/Fields.h"
 #include "engine/math/Random.h"
 
 namespace vx {
+namespace {
+
+/// How NPCs wander is no rule of the game: it keeps a stream of its own, so that the NPCs of a map change no roll.
+struct Wandering {
+    Random random{0x5eed};
+};
+
+}  // namespace
 
 VX_REGISTER(PatrolPath);
 
@@ -35,7 +44,7 @@ Object& PatrolPath::AddWaypoint(const Vec3& localPosition) {
 }
 
 float PatrolPath::GetWaitingTime() const {
-    return Random::Shared().Range(0.0f, waitTime);
+    return Service<Wandering>().random.Range(0.0f, waitTime);
 }
 
 void PatrolPath::TryNextPoint() {
@@ -57,7 +66,7 @@ void PatrolPath::TryNextPoint() {
                 _currentPoint = 0;
                 return;
             }
-            const int drawn = Random::Shared().Range(0, count);
+            const int drawn = Service<Wandering>().random.Range(0, count);
             _currentPoint = drawn == _currentPoint ? (drawn + 1) % count : drawn;
             return;
         }
