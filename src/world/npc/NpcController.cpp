@@ -33,6 +33,8 @@ struct Engagement {
 
 /// Less than this nearer, squared, is no headway.
 constexpr float HEADWAY = 0.01f;
+/// A contact that begins after such a gap is a new visit, even when no end was told.
+constexpr double ABSENCE_SECONDS = 0.5;
 
 }  // namespace
 
@@ -262,9 +264,14 @@ void NpcController::OnTriggerEnter(Collider& other) {
     PlayerController* contact = PlayerOf(other);
     if (!contact) return;
     _isPlayerInside = true;
+    if (Time::Now() - std::exchange(_lastContact, Time::Now()) > ABSENCE_SECONDS) _waitForExit = false;
     const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
     if (!scene || scene->NoBattle() || scene->IsTravelling() || Engaged() || _waitForExit) return;
     OnPlayerEnter(*contact, other);
+}
+
+void NpcController::OnTriggerStay(Collider& other) {
+    if (PlayerOf(other)) _lastContact = Time::Now();
 }
 
 void NpcController::OnTriggerExit(Collider& other) {

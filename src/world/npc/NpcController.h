@@ -186,6 +186,7 @@ protected:
 
 private:
     void OnTriggerEnter(Collider& other) final;
+    void OnTriggerStay(Collider& other) final;
     void OnTriggerExit(Collider& other) final;
     void Bind(const NPCDataConfig& record, PlaceDataRuntime& place);
     void MoveOnPath();
@@ -198,6 +199,8 @@ private:
     float _blockedTime = 0;
     bool _isPlayerInside = false;
     bool _waitForExit = false;
+    /// A player who is placed elsewhere, or whose capsule is switched off, leaves without an end of contact.
+    double _lastContact = 0;
 };
 
 }  // namespace vx

@@ -1,0 +1,317 @@
+#include "battle/state/BattleState.h"
+#include "core/save/SavedData.h"
+#include "core/services/RealTimeCounter.h"
+#include "engine/canvas/Image.h"
+#include "engine/physics/Collider.h"
+#include "engine/text/Label.h"
+#include "map/controllers/MainMapController.h"
+#include "map/controllers/WorldMapController.h"
+#include "quest/dialogue/AnimatedLabel.h"
+#include "quest/dialogue/BarkUI.h"
+#include "quest/dialogue/WordWriting.h"
+#include "ui/GameplayTest.h"
+#include "ui/home/HomeScreen.h"
+#include "ui/rewards/CollectRewardPopup.h"
+#include "world/npc/EnemyController.h"
+#include "world/npc/NpcDynamic.h"
+#include "world/npc/NpcMonsterNormal.h"
+#include "world/npc/NpcTrainerNormal.h"
+#include "world/npc/PatrolPath.h"
+#include "world/player/PlayerController.h"
+
+namespace vx {
+namespace {
+
+// NPCs of the first world.
+constexpr int TRAINER = 10;
+constexpr int GATE = 200;
+constexpr int WILD = 43;
+constexpr int TICKET = 131;
+
+struct PathCase {
+    PatrolPathMode mode;
+    int waypoints;
+    std::vector<int> visits;
+};
+
+class PatrolPathTest : public EngineTest, public testing::WithParamInterface<PathCase> {};
+
+TEST_P(PatrolPathTest, TheNextWaypointFollowsTheMode) {
+    const auto& [mode, waypoints, visits] = GetParam();
+    PatrolPath& path = Spawn("{}").Add<PatrolPath>();
+    path.patrolPathMode = mode;
+    for (int i = 0; i < waypoints; ++i) path.AddWaypoint(Vec3(static_cast<float>(i), 0, 0));
+    std::vector<int> seen = {path.CurrentPoint()};
+    while (seen.size() < visits.size()) {
+        path.TryNextPoint();
+        seen.push_back(path.CurrentPoint());
+    }
+    EXPECT_EQ(seen, visits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PatrolPathTest,
+                         testing::Values(PathCase{PatrolPathMode::BackAndForth, 3, {0, 1, 2, 1, 0, 1, 2}},
+                                         PathCase{PatrolPathMode::BackAndForth, 1, {0, 0, 0}},
+                                         PathCase{PatrolPathMode::Loop, 3, {0, 1, 2, 0, 1}},
+                                         PathCase{PatrolPathMode::Loop, 1, {0, 0, 0}},
+                                         PathCase{PatrolPathMode::Roaming, 1, {0, 0, 0}}));
+
+TEST_F(EngineTest, ARoamingPathNeverStaysOnItsWaypoint) {
+    PatrolPath& path = Spawn("{}").Add<PatrolPath>();
+    path.patrolPathMode = PatrolPathMode::Roaming;
+    path.AddWaypoint(Vec3(0));
+    path.AddWaypoint(Vec3(1, 0, 0));
+    for (int i = 0; i < 40; ++i) {
+        const int before = path.CurrentPoint();
+        path.TryNextPoint();
+        ASSERT_NE(path.CurrentPoint(), before);
+    }
+}
+
+TEST_F(EngineTest, ALineIsRevealedAsItsTagsSay) {
+    Object& line = Spawn(R"({"Label": {}})");
+    AnimatedLabel& label = line.Add<AnimatedLabel>();
+    std::vector<std::string> told;
+    label.onEmotionChange.Add([&](const std::string& tag) { told.push_back(tag); });
+    label.onDialogueFinish.Add([&] { told.emplace_back("finished"); });
+
+    label.ReadText("Hi <emote=pup_happy><color=red>you</color><pause=0.5><speed = 300>, all of you");
+    EXPECT_EQ(label.GetLabel().Text(), "Hi <color=red>you</color>, all of you");
+    RunFor(0.25);
+    // Five characters at thirty a second, then the pause.
+    EXPECT_EQ(label.GetLabel().VisibleCount(), 6);
+    EXPECT_EQ(told, std::vector<std::string>{"pup_happy"});
+    RunFor(0.75);
+    EXPECT_EQ(label.GetLabel().VisibleCount(), label.GetLabel().CharacterCount());
+    EXPECT_EQ(told.back(), "finished");
+
+    told.clear();
+    label.ReadText("A long line that a tap cuts short");
+    Step();
+    label.canSkip = true;
+    Step(3);
+    EXPECT_GE(label.GetLabel().VisibleCount(), label.GetLabel().CharacterCount());
+    EXPECT_EQ(told, std::vector<std::string>{"finished"});
+}
+
+class NpcTest : public GameplayTest {
+protected:
+    NpcTest() { Scene().battleState->playerWins = true; }
+
+    static NpcController& Npc(int id) {
+        NpcController* npc = Scene().worldMapController->mainMapController->GetNpcControllerWithID(id);
+        Expect(npc != nullptr, "the first world has no NPC {}", id);
+        return *npc;
+    }
+    static BarkUI& Bark() { return *Gui().homeScreen->barkUI; }
+    static PlayerController& Player() { return *Scene().player; }
+
+    /// Puts the player in front of the NPC, inside the volume where it notices the player.
+    void Meet(NpcController& npc, float distance = 0.6f) {
+        Player().SetPosition(npc.character->Position() + Vec3(0, 0, -distance));
+        Step(2);
+    }
+    /// Into a gate's area, which lies across the passage where the NPC stands.
+    void Enter(NpcController& gate) {
+        Player().SetPosition(gate.Position() + Vec3(0, 0, -0.2f));
+        Step(2);
+    }
+    void Leave() {
+        Player().SetPosition(Vec3(19, 0, 6));
+        RunFor(1);
+    }
+    /// Waits for the NPC to speak, and taps the bubble until it has closed.
+    void TapThrough() {
+        for (int frames = 0; frames < 240 && !Bark().IsShowing(); ++frames) Step();
+        for (int taps = 0; taps < 10 && Bark().IsShowing(); ++taps) {
+            Tap(CenterOf("Skip"));
+            RunFor(0.1);
+        }
+        ASSERT_FALSE(Bark().IsShowing());
+    }
+    /// Lets the undecided battle end.
+    void Fight() {
+        ASSERT_EQ(Scene().state, GameState::Battle);
+        RunFor(1.2);
+        ASSERT_NE(Scene().state, GameState::Battle);
+    }
+};
+
+TEST_F(NpcTest, ABubbleTypesEachLineAndATapFinishesThenAdvancesIt) {
+    int done = 0;
+    Bark().ShowSequenceTexts({"Meadow_FarmerBram_1", "Meadow_Posy_1"}, [&] { ++done; });
+    Label& line = Bark().wordWriting->animatedLabel->GetLabel();
+    Step(2);
+    EXPECT_LT(line.VisibleCount(), line.CharacterCount());
+    Tap(CenterOf("Skip"));
+    Step(2);
+    EXPECT_GE(line.VisibleCount(), line.CharacterCount());
+    Tap(CenterOf("Skip"));
+    Step(2);
+    EXPECT_EQ(line.PlainText(), "I'm teaching the lily pads to swim.");
+    // A line that has finished by itself needs one tap.
+    RunFor(2);
+    Tap(CenterOf("Skip"));
+    Step(2);
+    EXPECT_FALSE(Bark().IsShowing());
+    EXPECT_EQ(done, 1);
+
+    Bark().ShowSequenceTexts({"Meadow_Wick_1"}, [&] { done += 10; });
+    Bark().ShowRandomTexts({"Meadow_Posy_2"}, [&] { done += 100; });
+    RunFor(3);
+    Tap(CenterOf("Skip"));
+    Step(2);
+    EXPECT_EQ(done, 101);
+}
+
+TEST_F(NpcTest, TheSpeakerTagChoosesThePortraitAndTheColourOfTheName) {
+    struct Case {
+        std::string tag;
+        bool player, other;
+        std::string color, name;
+    };
+    for (const Case& c :
+         {Case{"pup_happy", true, false, "#00CBFF", "pup"}, Case{"boss_angry", false, true, "#E53B42", "boss"},
+          Case{"rockford_normal", false, true, "#43D768", "rockford"},
+          Case{"stranger_sad", false, false, "#00CBFF", "stranger"}}) {
+        Bark().EmotionChanger(c.tag);
+        EXPECT_EQ(Bark().playerAvatar->IsActive(), c.player) << c.tag;
+        EXPECT_EQ(Bark().npcAvatar->IsActive(), c.other) << c.tag;
+        EXPECT_EQ(Bark().characterNameColor->GetColor(), *Color::Parse(c.color)) << c.tag;
+        EXPECT_EQ(Bark().nameTxt->Text(), c.name) << c.tag;
+    }
+}
+
+TEST_F(NpcTest, TheKeysNameTheNpcByWorldAndRoom) {
+    NpcController& npc = Npc(TRAINER);
+    EXPECT_EQ(npc.ID_NAME(), "10_0_-1");
+    EXPECT_EQ(npc.EventFirebaseNameID(), "00_m_10");
+    EXPECT_EQ(npc.GetInteractEventName(), "Interact_00");
+    TransformData().currentWorldID = 1;
+    TransformData().currentIndoorID = 3;
+    npc.id = 123;
+    EXPECT_EQ(npc.ID_NAME(), "123_1_3");
+    EXPECT_EQ(npc.EventFirebaseNameID(), "01_03_123");
+}
+
+TEST_F(NpcTest, ABeatenTrainerHandsOverItsGiftWithTheFightAndThenOnlyTalks) {
+    auto& trainer = static_cast<NpcTrainerNormal&>(Npc(TRAINER));
+    trainer.giftType = GiftType::Ticket_Legend_1;
+    auto& body = static_cast<EnemyController&>(*trainer.character);
+    Meet(trainer);
+    EXPECT_TRUE(body.IsWarningSignShown());
+    EXPECT_FALSE(Scene().canBattle);
+    EXPECT_FALSE(Gui().homeScreen->mainPanel->IsActive());
+    TapThrough();
+    Fight();
+    RunFor(0.5);
+    // Quitting during the lines must lose nothing.
+    EXPECT_TRUE(trainer.FIGHTED());
+    EXPECT_EQ(BagData().CountOf(TICKET), 1);
+    EXPECT_FALSE(Gui().collectionPopup->IsActive());
+    TapThrough();
+    EXPECT_TRUE(Gui().collectionPopup->IsActive());
+    EXPECT_TRUE(Scene().canBattle);
+    EXPECT_TRUE(Gui().homeScreen->mainPanel->IsActive());
+
+    Leave();
+    Meet(trainer);
+    EXPECT_TRUE(Bark().IsTalkBtnShown());
+    EXPECT_TRUE(Scene().canBattle);
+}
+
+TEST_F(NpcTest, AfterALostBattleATrainerWaitsForThePlayerToLeave) {
+    NpcController& trainer = Npc(TRAINER);
+    Scene().battleState->playerWins = false;
+    Meet(trainer);
+    TapThrough();
+    Fight();
+    // Battles are allowed again before the trainer has had its say.
+    EXPECT_TRUE(Scene().canBattle);
+    EXPECT_EQ(NpcController::Engaged(), &trainer);
+    TapThrough();
+    EXPECT_FALSE(trainer.FIGHTED());
+    EXPECT_EQ(NpcController::Engaged(), nullptr);
+    EXPECT_EQ(Player().bonusSpeed, 1);
+
+    Meet(trainer, 0.5f);
+    RunFor(1.5);
+    EXPECT_EQ(NpcController::Engaged(), nullptr);
+    Leave();
+    Meet(trainer);
+    EXPECT_EQ(NpcController::Engaged(), &trainer);
+}
+
+TEST_F(NpcTest, AGateLetsThroughForGoodOnlyWhoHoldsItsTicket) {
+    auto& gate = static_cast<NpcDynamic&>(Npc(GATE));
+    gate.missionType = MissionType::Ticket_Legend_1;
+    Enter(gate);
+    TapThrough();
+    EXPECT_FALSE(gate.CanPassNPC());
+    EXPECT_TRUE(Player().forceUpdateInput);
+    EXPECT_EQ(NpcController::Engaged(), nullptr);
+    // Walked back out of the area, the player is free again.
+    const float inside = Player().Position().z;
+    RunFor(1);
+    EXPECT_LT(Player().Position().z, inside - 0.3f);
+    EXPECT_FALSE(Player().forceUpdateInput);
+
+    BagData().AddItem(TICKET, 1);
+    Enter(gate);
+    TapThrough();
+    EXPECT_TRUE(gate.CanPassNPC());
+    EXPECT_FALSE(gate.trigger->IsEnabled());
+    EXPECT_EQ(BagData().CountOf(TICKET), 1);
+    EXPECT_TRUE(Scene().canBattle);
+}
+
+TEST_F(NpcTest, APushBackThatCannotGetOutEndsInTime) {
+    Enter(Npc(GATE));
+    TapThrough();
+    ASSERT_TRUE(Player().forceUpdateInput);
+    // Something holds the player inside the area.
+    Player().adjustedSpeed = 0;
+    RunFor(2.1);
+    EXPECT_FALSE(Player().forceUpdateInput);
+    EXPECT_EQ(Player().bonusSpeed, 1);
+}
+
+TEST_F(NpcTest, AWalkUpThatIsBlockedCountsAsArrived) {
+    NpcController& gate = Npc(GATE);
+    Enter(gate);
+    gate.character->adjustedSpeed = 0;
+    RunFor(2.5);
+    EXPECT_TRUE(Bark().IsShowing());
+    EXPECT_EQ(gate.moveState, NpcController::MoveState::None);
+}
+
+TEST_F(NpcTest, ABeatenCreatureStaysAwayForItsTimeAndTheNextOneComes) {
+    auto& wild = static_cast<NpcMonsterNormal&>(Npc(WILD));
+    const std::string before = wild.data.name;
+    Meet(wild, 0.3f);
+    EXPECT_TRUE(wild.IsWarningSignShown());
+    RunFor(1.95);
+    EXPECT_FALSE(wild.IsWarningSignShown());
+    RunFor(0.1);
+    ASSERT_EQ(Scene().state, GameState::Battle);
+    EXPECT_TRUE(Scene().battleState->canRun);
+    Fight();
+    EXPECT_FALSE(wild.character->IsActive());
+    EXPECT_FALSE(wild.trigger->IsEnabled());
+    EXPECT_EQ(wild.WinCount(), 1);
+    EXPECT_NEAR((wild.TimeRespawn() - RealTimeCounter::Now()).TotalSeconds(), 20, 1.5);
+    EXPECT_TRUE(Scene().canBattle);
+    RunFor(21);
+    EXPECT_TRUE(wild.character->IsActive());
+    EXPECT_TRUE(wild.trigger->IsEnabled());
+}
+
+TEST_F(NpcTest, NoNpcNoticesThePlayerDuringAJourney) {
+    Scene().targetNextWorldIndex = 1;
+    Scene().LoadTargetCityMap();
+    Meet(Npc(TRAINER));
+    EXPECT_EQ(NpcController::Engaged(), nullptr);
+}
+
+}  // namespace
+}  // namespace vx
