@@ -75,15 +75,21 @@ void NpcStatic::OnTrigger(Collider& collider) {
         ResetCharacterAndPlayer();
         if (miniGame != NPCMiniGame::Shop) return OnCompleteTalkToNPC();
         GuiManager::Instance()->ShowShopScreen(Guard([this] {
-            const auto& shops = DatasSO::Instance()->shopDatasSO->dictionaryShopItemDataSO;
-            if (const auto shop = shops.find(miniGameKey); shop != shops.end()) {
-                GuiManager::Instance()->shopScreen->InitShop(*shop->second);
+            if (const ShopItemDataSO* shop = FindShop()) {
+                GuiManager::Instance()->shopScreen->InitShop(*shop);
             } else {
                 Log::Warning("there is no shop {} for NPC {}", miniGameKey, id);
             }
             OnCompleteTalkToNPC();
         }));
     }));
+}
+
+const ShopItemDataSO* NpcStatic::FindShop() const {
+    const Asset<ShopDatasSO>& shops = DatasSO::Instance()->shopDatasSO;
+    if (!shops) return nullptr;
+    const auto shop = shops->dictionaryShopItemDataSO.find(miniGameKey);
+    return shop == shops->dictionaryShopItemDataSO.end() || !shop->second ? nullptr : shop->second.Get();
 }
 
 void NpcStatic::ShowTalkDialogue(Action onComplete) {

@@ -4,6 +4,8 @@
 
 namespace vx {
 
+class ShopItemDataSO;
+
 /// Someone who stands about and talks when asked to; a shopkeeper talks at once and then opens the shop.
 class NpcStatic : public NpcController {
 public:
@@ -30,6 +32,8 @@ protected:
     void OnPlayerExit(PlayerController& contact) override;
 
 private:
+    const ShopItemDataSO* FindShop() const;
+
     bool _hasTurned = false;
 };
 
