@@ -9,7 +9,7 @@ namespace vx {
 VX_REGISTER(Warning);
 
 void Warning::Describe(Fields& f) {
-    f.Require("textures", textures);
+    f.Add("textures", textures);
 }
 
 void Warning::OnCreate() {

@@ -27,7 +27,7 @@ void NpcMonster::SpawnCharacterController() {
     const int stage = species.Stage(current.monster_level);
     data.name = species.names.at(stage);
     character = AssetsSO::Instance()->GetMonsterPrefab(current.monster_id, stage).Instantiate(&GetObject());
-    if (!warningSign) warningSign = GetObject().GetInChildren<Warning>();
+    warningSign = static_cast<MonsterController&>(*character).warningSign;
     HideWarningSign();
     if (!_isNotRespawn) Subscribe();
 }
@@ -71,11 +71,6 @@ void NpcMonster::SetCanPassNPC(bool canPass) {
 void NpcMonster::OnUpdate() {
     NpcController::OnUpdate();
     MoveTriggerToCharacter(trigger.Get());
-    if (warningSign && character && warningSign->IsActive()) {
-        const ModelRenderer* model = character->GetObject().GetInChildren<ModelRenderer>();
-        const float height = model && model->model ? model->model->height * character->GetObject().Scale().y : 0.5f;
-        warningSign->GetObject().SetPosition(character->Position() + UP * (height + SIGN_GAP));
-    }
 }
 
 void NpcMonster::OnPlayerExit(PlayerController& contact) {
@@ -83,11 +78,16 @@ void NpcMonster::OnPlayerExit(PlayerController& contact) {
 }
 
 void NpcMonster::ShowWarningSign() {
-    if (warningSign) warningSign->SetActive(true);
+    if (!warningSign) return;
+    // Over the head, however tall the creature is.
+    const ModelRenderer* model = character->GetObject().GetInChildren<ModelRenderer>();
+    const float height = model && model->model ? model->model->height : 0.5f;
+    warningSign->GetObject().SetLocalPosition(UP * (height + SIGN_GAP));
+    static_cast<MonsterController&>(*character).ShowWarningSign();
 }
 
 void NpcMonster::HideWarningSign() {
-    if (warningSign) warningSign->SetActive(false);
+    if (character) static_cast<MonsterController&>(*character).HideWarningSign();
 }
 
 bool NpcMonster::IsWarningSignShown() const {

@@ -18,7 +18,7 @@ public:
     bool canGetData = true;
     /// The current creature.
     int _count = 0;
-    /// The sign that shows it has noticed the player.
+    /// The body's sign, which shows that it has noticed the player.
     Ref<Warning> warningSign;
 
     void SpawnCharacterController() override;
