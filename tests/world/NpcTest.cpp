@@ -6,6 +6,7 @@
 #include "engine/text/Label.h"
 #include "map/controllers/MainMapController.h"
 #include "map/controllers/WorldMapController.h"
+#include "platform/Platform.h"
 #include "quest/dialogue/AnimatedLabel.h"
 #include "quest/dialogue/BarkUI.h"
 #include "quest/dialogue/WordWriting.h"
@@ -15,6 +16,7 @@
 #include "world/npc/EnemyController.h"
 #include "world/npc/NpcDynamic.h"
 #include "world/npc/NpcMonsterNormal.h"
+#include "world/npc/NpcPath.h"
 #include "world/npc/NpcTrainerNormal.h"
 #include "world/npc/PatrolPath.h"
 #include "world/player/PlayerController.h"
@@ -311,6 +313,36 @@ TEST_F(NpcTest, NoNpcNoticesThePlayerDuringAJourney) {
     Scene().LoadTargetCityMap();
     Meet(Npc(TRAINER));
     EXPECT_EQ(NpcController::Engaged(), nullptr);
+}
+
+TEST_F(NpcTest, APathBlockerStopsThePlayerUntilItsWayIsOpened) {
+    Object& root = Spawn(R"({"position": [30, 0, 12], "children": [
+        {"name": "Points", "children": [{"position": [-1, 0, 0]}, {"position": [1, 0, 0]}]},
+        {"name": "Trigger", "SphereCollider": {"isTrigger": true, "radius": 0.8, "owner": ".."}}]})");
+    NpcPath& blocker = root.Add<NpcPath>();
+    blocker.npcNameID = "test_blocker";
+    blocker.pathRoot = *root.Find("Points");
+    blocker.trigger = root.Find("Trigger")->Require<Collider>();
+    blocker.character = Template<EnemyController>("people/cast/farmer").Instantiate(&root);
+    Step(2);
+    // A closed way is kept from its last point.
+    EXPECT_EQ(blocker.currentPoint, 1);
+    Player().SetPosition(Vec3(30.4f, 0, 11.6f));
+    RunFor(1);
+    EXPECT_EQ(Player().bonusSpeed, 0);
+    // It warns, and then leads the player back.
+    bool ledBack = false;
+    for (int frames = 0; frames < 240; ++frames, Step()) ledBack |= Player().forceUpdateInput;
+    EXPECT_TRUE(ledBack);
+    EXPECT_EQ(Player().bonusSpeed, 1);
+
+    Leave();
+    blocker.DoneNPC();
+    EXPECT_EQ(Platform::Get().settings.GetInt("test_blocker"), 1);
+    Player().SetPosition(blocker.character->Position() + Vec3(0, 0, -0.3f));
+    RunFor(0.5);
+    EXPECT_EQ(Player().bonusSpeed, 1);
+    EXPECT_FALSE(Player().forceUpdateInput);
 }
 
 }  // namespace
