@@ -28,9 +28,10 @@ void ResumeMapMusic() {
 
 }  // namespace
 
-void BattleState::PreLoadData(NpcController* opponent, BattleMode mode, const EnemyDataConfig& data, bool canRunAway) {
+void BattleState::PreLoadData(NpcController* opponent, BattleMode battleMode, const EnemyDataConfig& data,
+                              bool canRunAway) {
     npc = opponent ? Ref<NpcController>(*opponent) : Ref<NpcController>();
-    battleMode = mode;
+    mode = battleMode;
     enemyDatas = data;
     canRun = canRunAway;
 }
