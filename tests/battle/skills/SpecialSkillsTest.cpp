@@ -2,8 +2,13 @@
 #include "battle/skills/BattleMissilesSkill.h"
 #include "battle/skills/BattleRainSkill.h"
 #include "battle/skills/BattleSpraySkill.h"
+#include "battle/skills/SkillEffect.h"
 #include "battle/skills/SkillTest.h"
+#include "battle/state/ArenaBattleController.h"
+#include "battle/state/BattleState.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Pool.h"
+#include "world/scene/GameplaySceneManager.h"
 
 namespace vx {
 namespace {
@@ -97,6 +102,24 @@ TEST_F(SpecialSkillsTest, StoppingASprayBetweenHitsLeavesNothingBehind) {
     RunFor(4);
     EXPECT_FALSE(visual);
     EXPECT_EQ(other.chealth, 170);
+}
+
+TEST_F(SpecialSkillsTest, RunningAwayRemovesTheSkillsInFlightAndTheirEffects) {
+    auto& scene = Spawn("{}").Add<GameplaySceneManager>();
+    ArenaBattleController& arena = Spawn("{}").Add<ArenaBattleController>();
+    scene.battleState->battleController = &arena;
+    MonsterController& hare = Standing(HARE);
+    MonsterController& other = Standing(HARE, true);
+    other.chealth = other.healthStat = 200;
+    const Ref<BattleSpraySkill> spray =
+        &Fire<BattleSpraySkill>("effects/specials/spray-water", hare, other, 90, {0, 0, 2});
+    Object& effect = Pool::Spawn(MakeTemplate(R"({"SkillEffect": {}})"));
+    RunFor(0.5);
+    arena.BattleRunAwayCallback.Raise();
+    RunFor(4);
+    EXPECT_FALSE(spray);
+    EXPECT_EQ(other.chealth, 200);
+    EXPECT_FALSE(Pool::IsSpawned(effect));
 }
 
 }  // namespace
