@@ -1,3 +1,4 @@
+#include "battle/creature/MonsterController.h"
 #include "core/GameTest.h"
 #include "core/data/AssetsSO.h"
 #include "core/data/BreakableChestDatasSO.h"
@@ -151,7 +152,7 @@ TEST_F(BreakablesTest, AGuardianThatEngagesDuringTheBreakKeepsThePlayer) {
     BreakableChest* chest = PlaceChest(1, Type::Monster);
     Break(*chest);
     RunFor(0.5);
-    Scene().canBattle = false;
+    chest->npcBreakableChest->StartInteractive();
     RunFor(0.6);
     EXPECT_EQ(PlayerSpeed(), 0);
     EXPECT_FALSE(Gui().homeScreen->mainPanel->IsActive());
@@ -168,7 +169,11 @@ TEST_F(BreakablesTest, APooledChestComesBackWithoutItsLastBreakOrGuardian) {
     EXPECT_TRUE(again->colliderWall->IsEnabled());
     EXPECT_FALSE(again->effectBreakWall->IsActive());
     EXPECT_FALSE(again->npcBreakableChest->IsActive());
-    EXPECT_EQ(again->npcBreakableChest->GetObject().ChildCount(), 1);
+    Step();
+    const auto bodies = again->npcBreakableChest->GetObject().GetAllInChildren<MonsterController>();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies.front(), again->npcBreakableChest->character.Get());
+    EXPECT_EQ(again->npcBreakableChest->data.monsters.size(), 1u);
 }
 
 TEST_F(BreakablesTest, WithoutTheSkillTheButtonOnlyTells) {

@@ -8,7 +8,6 @@
 #include "ui/host/GuiManager.h"
 #include "ui/rewards/CollectRewardPopup.h"
 #include "world/objects/NPCBreakableChest.h"
-#include "world/scene/GameplaySceneManager.h"
 
 namespace vx {
 
@@ -79,7 +78,7 @@ Routine BreakableChest::IEBreakingChest() {
     co_await Seconds(BREAK_SECONDS);
 
     // A guardian that has engaged the player in the meantime holds the frame, and gives it back itself.
-    if (!isGuarded || GameplaySceneManager::Instance()->canBattle) HoldPlayer(false);
+    if (NpcController::Engaged() != npcBreakableChest.Get()) HoldPlayer(false);
     _runtimeData->isBreak = true;
     Reward(content);
 }
