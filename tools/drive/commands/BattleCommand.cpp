@@ -18,6 +18,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/scene/Pool.h"
 #include "engine/text/Label.h"
+#include "quest/dialogue/BattleBarkUI.h"
 #include "ui/host/GuiManager.h"
 #include "world/scene/GameplaySceneManager.h"
 
@@ -110,6 +111,9 @@ Json Battle(Driver& driver, Arguments& arguments) {
     acting.skill1Pow = acting.skill2Pow = 3;
     panel.SetLockingStatus(false, false, acting.skillID_1, acting.skillID_2);
     panel.skill1Panel->SetUsedState();
+    BattleBarkUI::Show("higherSpeed1Description", {acting.GetMonsterNameColor()});
+    driver.Wait(0.3);
+    BattleBarkUI::Show("monsterTurn", {acting.GetMonsterNameColor()});
     driver.Wait(0.6);
     if (step == "fight" || step == "double") return {};
     if (step == "skill") {
