@@ -259,5 +259,35 @@ TEST_F(InGamePanelTest, TheFirstPicksEndInTheRoundsAfterTheirDelaysAndShowPauseO
     }
 }
 
+TEST_F(InGamePanelTest, TheFadeCoverCatchesTouchesFromTheFadeInToTheEndOfTheFadeOut) {
+    Open();
+    Image& cover = *Root().fadeImage;
+    int done = 0;
+    Root().DoFadeIn([&] { ++done; });
+    EXPECT_TRUE(cover.touchTarget);
+    RunFor(0.8);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(cover.GetColor().a, 1);
+    Root().DoFadeOut([&] { ++done; });
+    RunFor(0.4);
+    EXPECT_TRUE(cover.touchTarget);
+    RunFor(0.4);
+    EXPECT_EQ(done, 2);
+    EXPECT_FLOAT_EQ(cover.GetColor().a, 0);
+    EXPECT_FALSE(cover.touchTarget);
+}
+
+TEST_F(InGamePanelTest, TheFirstStrikesPointerComesOnlyWhileTheTurnStillWaits) {
+    OtherData().firstBattle = true;
+    for (const bool strikesAtOnce : {false, true}) {
+        Gui().tutBase->Hide();
+        Fight().isFirstStrike = false;
+        OpenFight();
+        if (strikesAtOnce) Fight().OnClick_NormalAtk();
+        RunFor(0.5);
+        EXPECT_EQ(Gui().tutBase->targetButton.Get() == Fight().attackTutBtn.Get(), !strikesAtOnce);
+    }
+}
+
 }  // namespace
 }  // namespace vx

@@ -171,7 +171,10 @@ void BattleScreen::ShowAttackPanel() {
             panel.isFirstStrike = true;
             panel.powerGause->overrideSorting = true;
             panel.powerGause->sortOrder = 1;
-            Timer::Schedule(this, FIRST_STRIKE_DELAY, [&panel] { Pointer().Show(*panel.attackTutBtn); });
+            // The pointer is late by design; it has nothing to point at once the turn has had its strike.
+            Timer::Schedule(this, FIRST_STRIKE_DELAY, [&panel, turn = panel.ActionTurn()] {
+                if (panel.IsAwaitingAction() && panel.ActionTurn() == turn) Pointer().Show(*panel.attackTutBtn);
+            });
         }
         return;
     }
