@@ -56,8 +56,13 @@ TEST_F(InGamePanelTest, APlayersTurnTakesOneActionAndALateAdRewardNone) {
     Fight().OnClick_NormalAtk();
     EXPECT_EQ(strikes, (std::vector{true, false}));
 
-    RunFor(31);
+    // The cooldown runs in real time, whatever the battle's speed.
+    Time::SetScale(2);
+    RunFor(16);
+    EXPECT_TRUE(Fight().timeRemainTxt->IsActive());
+    RunFor(15);
     EXPECT_FALSE(Fight().timeRemainTxt->IsActive());
+    EXPECT_TRUE(Fight().attackAdsBtn->IsInteractable());
     Screen().ShowAttackPanel();
     watch();
     // While the ad plays, a second way in, such as a pointer that was already on its way, presses the strike.

@@ -1,4 +1,5 @@
 #include "battle/BattleScreenTest.h"
+#include "battle/catching/CatchPanel.h"
 #include "battle/state/ArenaBattleController.h"
 #include "battle/state/BattleState.h"
 #include "battle/ui/BattlePausePopup.h"
@@ -7,10 +8,15 @@
 #include "battle/ui/TrainerWinPanel.h"
 #include "core/data/DataConfigManager.h"
 #include "core/save/SavedData.h"
+#include "core/save/records/PlacedRecords.h"
 #include "engine/Time.h"
 #include "engine/text/Label.h"
 #include "platform/Platform.h"
 #include "shop/ads/AdsController.h"
+#include "ui/home/HomeScreen.h"
+#include "ui/host/GuiManager.h"
+#include "ui/rewards/GiftBoxPanel.h"
+#include "world/npc/NpcController.h"
 
 namespace vx {
 namespace {
@@ -107,6 +113,34 @@ TEST_F(ResultPanelsTest, ThePauseStopsTheFightAndGoesOnAtTheSavedSpeed) {
     Step();
     EXPECT_EQ(Time::Scale(), 1.5f);
     EXPECT_FALSE(Screen().pausePanel->IsActive());
+}
+
+TEST_F(ResultPanelsTest, AFailedBallBringsTheCatchPanelBackAndNoCreatureWinPanel) {
+    OpenFight();
+    Screen().ShowCatchPanel();
+    RunFor(1.2);
+    Screen().ShowMonsterWinPanel(false, 1);
+    RunFor(2);
+    EXPECT_TRUE(Screen().catchPanel->IsActive());
+    EXPECT_FALSE(Screen().monsterWinPanel->IsActive());
+}
+
+TEST_F(ResultPanelsTest, ATrainersGiftBoxOpensBeforeTheBattleEndsUnlessItWasHandedOutAlready) {
+    NpcController& npc = Spawn(R"({"NpcController": {}})").Require<NpcController>();
+    npc.npcDataRuntime = std::make_shared<NPCDataRuntime>();
+    npc.giftType = GiftType::Box;
+    State().npc = &npc;
+    for (const bool isHandedOut : {false, true}) {
+        npc.SetGiftClaimed(isHandedOut);
+        OpenFight();
+        Screen().ShowWinPanel();
+        EXPECT_EQ(Screen().trainerWinPanel->giftBoxRwd->IsActive(), !isHandedOut);
+        Screen().trainerWinPanel->OnClick_Continue();
+        RunFor(1);
+        EXPECT_EQ(Gui().giftBoxPanel->IsActive(), !isHandedOut) << isHandedOut;
+        EXPECT_EQ(Gui().ActiveScreen() == static_cast<BaseScreen*>(Gui().homeScreen.Get()), isHandedOut) << isHandedOut;
+        Gui().giftBoxPanel->SetActive(false);
+    }
 }
 
 }  // namespace
