@@ -104,6 +104,22 @@ TEST_F(SpecialSkillsTest, StoppingASprayBetweenHitsLeavesNothingBehind) {
     EXPECT_EQ(other.chealth, 170);
 }
 
+TEST_F(SpecialSkillsTest, ASpecialAttackRaisesTheBodysOwnVisualWhichStrikesAndEndsTheTurn) {
+    MonsterController& hare = Standing(HARE);
+    MonsterController& other = Standing(HARE, true);
+    other.chealth = other.healthStat = 500;
+    hare.SpecialAttack(other);
+    const Ref<BattleSpecialSkill> visual = hare.specialSkill;
+    ASSERT_TRUE(visual);
+    EXPECT_EQ(hare.specialSkillPrefab.Id(), "effects/specials/missile-grass");
+    hare.isSpecialAtk = true;
+    RunFor(6);
+    EXPECT_LT(other.chealth, 500);
+    EXPECT_FALSE(visual);
+    // The turn's reset has run: the release moment is over.
+    EXPECT_FALSE(hare.isSpecialAtk);
+}
+
 TEST_F(SpecialSkillsTest, RunningAwayRemovesTheSkillsInFlightAndTheirEffects) {
     auto& scene = Spawn("{}").Add<GameplaySceneManager>();
     ArenaBattleController& arena = Spawn("{}").Add<ArenaBattleController>();

@@ -15,6 +15,17 @@ const std::string TABLE = "tables/species";
 /// The placeholder, the starters, the legendaries and what the shop's packs grant.
 constexpr std::array IDS_THAT_CODE_NAMES{0, 2, 10, 11, 16, 18, 22, 23, 24, 25, 26, 37};
 
+/// A body's special attack takes the shape that suits its role, in its element: one of the skill visuals.
+std::string SpecialAttack(const Species& species) {
+    static const std::map<std::string, std::string> KINDS{
+        {"striker", "cleave"}, {"bruiser", "cleave"}, {"tank", "rain"},     {"support", "rain"},
+        {"runner", "spray"},   {"legend", "spray"},   {"sniper", "missile"}};
+    const auto kind = KINDS.find(species.role);
+    std::string element(EnumName(species.element));
+    std::ranges::transform(element, element.begin(), [](unsigned char c) { return std::tolower(c); });
+    return fmt::format("effects/specials/{}-{}", kind == KINDS.end() ? "missile" : kind->second, element);
+}
+
 std::string BakeBody(Job& job, const Species& species, int stage, const std::string& model) {
     const std::string id = fmt::format("creatures/{:02}-{}", species.id, stage);
     Json body = Expander(job).Template("creatures/body",
@@ -22,7 +33,8 @@ std::string BakeBody(Job& job, const Species& species, int stage, const std::str
                                                      {"voice", fmt::format("audio/voices/{:02}-{}", species.id, stage)},
                                                      {"species", species.id},
                                                      {"stage", stage},
-                                                     {"element", EnumName(species.element)}});
+                                                     {"element", EnumName(species.element)},
+                                                     {"special", SpecialAttack(species)}});
     body["name"] = species.stages[stage].name;
     job.Write(id + std::string(ObjectTree::EXTENSION), body.Dump());
     return id;
