@@ -71,10 +71,18 @@ void SetUpTrainer(ZKR::BattleController& controller, bool isDouble) {
     }
 }
 
-/// Brings up the battle screen at one of its steps: versus, pick, cards, fight, double, skill, trainer-win, caught,
-/// released, defeated or pause.
+/// Brings up the battle screen at one of its steps: versus, pick, cards, fight, double, swap, skill, trainer-win,
+/// caught, released, defeated or pause. With "taught" the player has been through every lesson of the battle.
 Json Battle(Driver& driver, Arguments& arguments) {
     const std::string step = arguments.Word();
+    if (!arguments.IsEmpty()) {
+        Expect(arguments.Word() == "taught", "the only option of a step is 'taught'");
+        OtherDataRuntime& flags = OtherData();
+        for (auto* lesson : {&flags.firstBattle, &flags.tutSuperCrit, &flags.tutSpeedUpGame, &flags.tutSwap,
+                             &flags.tutTarget, &flags.tutSkill}) {
+            *lesson = false;
+        }
+    }
     Expect(GuiManager::Instance() && GuiManager::Instance()->battleScreen, "the gameplay scene is not up");
     ZKR::BattleController& controller = Layer();
     SetUpTrainer(controller, step == "double");
@@ -116,6 +124,11 @@ Json Battle(Driver& driver, Arguments& arguments) {
     BattleBarkUI::Show("monsterTurn", {acting.GetMonsterNameColor()});
     driver.Wait(0.6);
     if (step == "fight" || step == "double") return {};
+    if (step == "swap") {
+        panel.OnCLick_SwapMonster();
+        driver.Wait(0.6);
+        return {};
+    }
     if (step == "skill") {
         panel.skill1Panel->OnClick_Btn();
         driver.Wait(0.6);
