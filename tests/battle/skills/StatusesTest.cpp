@@ -2,6 +2,7 @@
 #include "battle/skills/MonsterStatus.h"
 #include "battle/skills/NewSkillDataSO.h"
 #include "battle/skills/SkillTest.h"
+#include "battle/ui/MonsterSkillQueuePanel.h"
 #include "core/data/DataConfigManager.h"
 
 namespace vx {
@@ -97,6 +98,33 @@ TEST_F(StatusesTest, TheEndOfADodgeChangeRestoresWhatTheSpeedGives) {
     Tick(panda, true, 1);
     EXPECT_NE(rateAt(panda.speedStat), before);
     EXPECT_EQ(panda.dodgeBag.size, static_cast<int>(100 / rateAt(panda.speedStat)));
+}
+
+TEST_F(StatusesTest, TheStatusRowShowsEachIconWithItsTurnsAndABlightShowsNone) {
+    MonsterController& hare = Standing(HARE);
+    MonsterController& panda = Standing(PANDA, true);
+    const auto icons = [&] {
+        std::vector<std::pair<int, int>> shown;
+        for (const Ref<MonsterSkillQueuePanel>& icon : panda.monsterCanvas->skills) {
+            if (icon) shown.emplace_back(icon->ID, icon->TurnCount);
+        }
+        return shown;
+    };
+    ASSERT_TRUE(panda.monsterCanvas);
+    Apply(panda, hare, BLIGHT, 1, 1);
+    EXPECT_TRUE(icons().empty());
+    Tick(panda, true, 1);
+    Tick(panda, true, 1);
+    // A stun shows its own entry; a stat change the entry of its stat and direction.
+    Apply(panda, hare, STUN, 2, 1);
+    EXPECT_THAT(icons(), testing::ElementsAre(std::pair(NewSkillDataSO::FORBID_TURN, 2)));
+    Tick(panda, true, 1);
+    EXPECT_THAT(icons(), testing::ElementsAre(std::pair(NewSkillDataSO::FORBID_TURN, 1)));
+    Tick(panda, true, 1);
+    Tick(panda, true, 1);
+    EXPECT_TRUE(icons().empty());
+    Apply(panda, hare, HEALTH_UP, 3, 1, 10);
+    EXPECT_THAT(icons(), testing::ElementsAre(std::pair(NewSkillDataSO::HP_UP, 3)));
 }
 
 TEST_F(StatusesTest, AShieldRefusesTheDamageItsFilterAccepts) {
