@@ -294,5 +294,49 @@ TEST_F(InGamePanelTest, TheFirstStrikesPointerComesOnlyWhileTheTurnStillWaits) {
     }
 }
 
+TEST_F(InGamePanelTest, AnotherPickIsAskedForOnlyWhileACreatureIsMissingAndOneIsLeftToSend) {
+    const struct {
+        int missing;
+        int reserves;
+        bool asksAgain;
+    } cases[] = {{2, 2, true}, {2, 0, false}, {1, 2, false}};
+    for (const auto& [missing, reserves, asksAgain] : cases) {
+        Controller().availableMonster = missing;
+        Controller().playerIds.assign(reserves, {.id = 2, .level = 3, .uniqueID = 77});
+        OpenFight();
+        Screen().SelectMonster(77);
+        RunFor(1.1);
+        EXPECT_EQ(Fight().cardPanel->IsActive(), asksAgain) << missing << " missing, " << reserves << " left";
+    }
+}
+
+TEST_F(InGamePanelTest, TheSkillLessonComesInSingleBattlesOnceTheSpeedLessonIsDone) {
+    MonsterController& acting = Acting(10, 120);
+    acting.canUseSkill_1 = true;
+    const struct {
+        ZKR::BattleController::BattleType type;
+        bool isSpeedLessonDue;
+        bool isTaught;
+    } cases[] = {{ZKR::BattleController::BattleType::Single, false, true},
+                 {ZKR::BattleController::BattleType::Double, false, false},
+                 {ZKR::BattleController::BattleType::Single, true, false}};
+    for (const auto& [type, isSpeedLessonDue, isTaught] : cases) {
+        OtherData().tutSkill = true;
+        OtherData().tutSpeedUpGame = isSpeedLessonDue;
+        Controller().battleType = type;
+        Gui().tutBase->Hide();
+        OpenFight();
+        Fight().SetLockingStatus(true, false, acting.skillID_1, acting.skillID_2);
+        RunFor(0.4);
+        EXPECT_EQ(Gui().tutBase->targetButton.Get() == Fight().skill1Panel->btn.Get(), isTaught);
+        EXPECT_EQ(Fight().targetBtn->IsActive(), type == ZKR::BattleController::BattleType::Double);
+        if (!isTaught) continue;
+        EXPECT_FALSE(Fight().attackBtn->IsInteractable());
+        Gui().tutBase->OnClick_ButtonForcus();
+        EXPECT_FALSE(OtherData().tutSkill);
+        EXPECT_TRUE(Fight().attackBtn->IsInteractable());
+    }
+}
+
 }  // namespace
 }  // namespace vx
