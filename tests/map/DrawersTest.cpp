@@ -16,15 +16,19 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// A one-cell square, whose triangles are repeated to give it the wanted weight.
-std::string Square(int triangles) {
+/// A one-cell square, whose triangles are repeated to give it the wanted weight, and split into sub-meshes of two.
+std::string Square(int triangles, bool isSplit = false) {
     std::vector<Vertex> corners;
     for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         corners.push_back({.position = {uv.x - 0.5f, 0, uv.y - 0.5f}, .uv = uv});
     }
     std::vector<std::uint32_t> indices;
-    for (int i = 0; i < triangles; i += 2) indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
-    return Mesh(corners, indices).Save();
+    std::vector<SubMesh> subMeshes;
+    for (int i = 0; i < triangles; i += 2) {
+        if (isSplit) subMeshes.push_back({static_cast<std::uint32_t>(indices.size()), 6});
+        indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
+    }
+    return Mesh(corners, indices, subMeshes).Save();
 }
 
 class DrawersTest : public EngineTest {
@@ -32,7 +36,13 @@ protected:
     DrawersTest() {
         PutData("square.mesh", Square(2));
         PutData("heavy.mesh", Square(600));
+        PutData("pair.mesh", Square(4, true));
         PutData("moss.asset", R"({"type": "Material"})");
+        PutData("clay.asset", R"({"type": "Material"})");
+        PutData("fence.template", R"({"MapLayoutTileGameObject": {},
+            "MeshRenderer": {"mesh": "pair", "materials": ["moss", "clay"]}})");
+        PutData("post.template", R"({"MapLayoutTileGameObject": {},
+            "MeshRenderer": {"mesh": "square", "materials": ["moss", "clay"]}})");
         PutData("rock.template", R"({"MapLayoutTileGameObject": {}, "MeshRenderer": {"mesh": "heavy"}})");
         PutData("lawn.template",
                 R"({"MapLayoutTileGameObject": {"tileCombineMode": "Greedy"}, "MeshRenderer": {"mesh": "square"}})");
@@ -43,7 +53,8 @@ protected:
         ReadJson(*AssetsSO::Instance(), Json::Parse(R"({
             "mapLayoutAssetSO": {
                 "mapTileLayoutDictionary": {"Map1": {"mapTileAssetDictionary": {
-                    "rock": {"mapTileAsset": "rock"}, "lawn": {"mapTileAsset": "lawn"}, "lost": {"mapTileAsset": "lost"}}}},
+                    "rock": {"mapTileAsset": "rock"}, "lawn": {"mapTileAsset": "lawn"}, "lost": {"mapTileAsset": "lost"},
+                    "fence": {"mapTileAsset": "fence"}, "post": {"mapTileAsset": "post"}}}},
                 "mapDecorLayoutDictionary": {"Map1": {"mapDecorAssetDictionary": {
                     "well": {"mapDecorAsset": "well"},
                     "lamp": {"usingAssetReference": false, "mapLayoutDecorGameObject": "lamp"}}}}},
@@ -72,6 +83,12 @@ protected:
         return counts;
     }
 
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Mesh* mesh : Meshes()) names.push_back(mesh->assetId);
+        return names;
+    }
+
     Object& holder = Spawn(R"({"active": false})");
 };
 
@@ -82,6 +99,9 @@ TEST_F(DrawersTest, TheTileThatFillsABatchOpensTheNextAndContainersAreReused) {
     tiles.push_back({.key = "lawn"});
     EXPECT_EQ(Finish(drawer.DrawMapTile(tiles)), 1);
     EXPECT_THAT(Triangles(), ElementsAre(1800, 2400, 600, 600, 2));
+    // Without materials the two chunks' batches share a name, but not a mesh.
+    EXPECT_THAT(Names(), ElementsAre("Mesh Combined 0 12 1800", "Mesh Combined 1 16 2400", "Mesh Combined 2 4 600",
+                                     "Mesh Combined 0 4 600", "Map1lawn"));
 
     drawer.ClearMapTile(false);
     EXPECT_EQ(Finish(drawer.DrawMapTile({tiles[0]})), 0);
@@ -90,6 +110,16 @@ TEST_F(DrawersTest, TheTileThatFillsABatchOpensTheNextAndContainersAreReused) {
 
     drawer.ClearMapTile(true);
     EXPECT_EQ(Finish(drawer.DrawMapTile({tiles[0]})), 1);
+}
+
+TEST_F(DrawersTest, ATileLackingASubMeshOfItsBatchAddsToTheOthers) {
+    auto& drawer = holder.Add<MapTileDrawer>();
+    Finish(drawer.DrawMapTile({{.key = "fence", .localScale = Vec3(1)}, {.key = "post", .localScale = Vec3(1)}}));
+    ASSERT_EQ(Meshes().size(), 1);
+    const Mesh& mesh = *Meshes()[0];
+    ASSERT_EQ(mesh.SubMeshCount(), 2);
+    EXPECT_EQ(mesh.SubMeshes()[0].count, 12);
+    EXPECT_EQ(mesh.SubMeshes()[1].count, 6);
 }
 
 TEST_F(DrawersTest, AGreedyTileCoversItsRectangleOnceHoweverItIsTurned) {

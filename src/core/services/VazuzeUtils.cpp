@@ -30,9 +30,9 @@ int VazuzeUtils::CountNumberDigit(int number) {
 
 std::string VazuzeUtils::GetUniqueIDForSharedMats(const std::vector<Asset<Material>>& materials, int chunk) {
     std::string id;
-    for (const Asset<Material>& material : materials) id += fmt::format("{}:{};", fmt::ptr(material.Get()), chunk);
-    // A renderer without materials uses the default one, and must still be told apart by its chunk.
-    return id.empty() ? ToText(chunk) : id;
+    for (const Asset<Material>& material : materials)
+        id += fmt::format("{}{}", reinterpret_cast<std::uintptr_t>(material.Get()), chunk);
+    return id;
 }
 
 std::string VazuzeUtils::GetUniqueIDForChunkTile(const Vec3& startPos, const Vec3& endPos, const Vec3& eulerAngles) {

@@ -22,7 +22,8 @@ std::string GetOrdinalNumber(int id);
 /// 1 for 0, and 0 for a negative number.
 int CountNumberDigit(int number);
 
-/// Equal for lists of materials that can be batched within a chunk.
+/// Each material's address in decimal followed by the chunk, all run together: a name, which different lists can
+/// share (material 1 in chunk 12 and material 11 in chunk 2), so never a key. Empty without materials.
 std::string GetUniqueIDForSharedMats(const std::vector<Asset<Material>>& materials, int chunk);
 std::string GetUniqueIDForChunkTile(const Vec3& startPos, const Vec3& endPos, const Vec3& eulerAngles);
 

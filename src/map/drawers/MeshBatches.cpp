@@ -9,8 +9,9 @@
 namespace vx {
 
 void MeshBatches::Add(const MeshPart& part, const Mat4& placement, int chunk) {
-    const std::string key = VazuzeUtils::GetUniqueIDForSharedMats(part.materials, chunk);
-    Counter& counter = _counters[key];
+    MaterialSet materials{{}, chunk};
+    for (const Asset<Material>& material : part.materials) materials.first.push_back(material.Get());
+    Counter& counter = _counters[materials];
     counter.verts += part.mesh->VertexCount();
     counter.tris += part.mesh->TriangleCount();
     if (counter.verts >= MapConstants::MAX_VERT_CHUNK || counter.tris >= MapConstants::MAX_TRIS_CHUNK) {
@@ -18,9 +19,13 @@ void MeshBatches::Add(const MeshPart& part, const Mat4& placement, int chunk) {
     }
     if (!counter.batch) {
         counter.batch = _batches.size();
-        _batches.push_back({key + std::to_string(counter.index), part.materials});
+        const std::string name = VazuzeUtils::GetUniqueIDForSharedMats(part.materials, chunk);
+        _batches.push_back({name + std::to_string(counter.index), part.materials});
     }
-    _batches[*counter.batch].meshes.push_back({part.mesh, placement * part.localToWorld});
+    Batch& batch = _batches[*counter.batch];
+    batch.meshes.push_back({part.mesh, placement * part.localToWorld});
+    batch.verts += part.mesh->VertexCount();
+    batch.tris += part.mesh->TriangleCount();
 }
 
 Mesh MeshBatches::Combine(const Batch& batch) {
@@ -41,7 +46,7 @@ Mesh MeshBatches::Combine(const Batch& batch) {
 void MeshBatches::CombineInto(MeshContainers& containers) const {
     for (const Batch& batch : _batches) {
         Mesh mesh = Combine(batch);
-        mesh.assetId = fmt::format("Mesh Combined {} {} {}", batch.key, mesh.VertexCount(), mesh.TriangleCount());
+        mesh.assetId = fmt::format("Mesh Combined {} {} {}", batch.key, batch.verts, batch.tris);
         containers.Show(std::move(mesh), batch.materials);
     }
 }

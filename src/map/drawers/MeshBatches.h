@@ -25,9 +25,13 @@ private:
     };
 
     struct Batch {
+        /// Its name.
         std::string key;
         std::vector<Asset<Material>> materials;
         std::vector<Placed> meshes;
+        /// Of the whole meshes gathered, for the name.
+        int verts = 0;
+        int tris = 0;
     };
 
     /// How full the open batch of one set of materials is.
@@ -40,7 +44,10 @@ private:
 
     static Mesh Combine(const Batch& batch);
 
-    std::map<std::string, Counter> _counters;
+    /// The materials, by identity, and the chunk.
+    using MaterialSet = std::pair<std::vector<const Material*>, int>;
+
+    std::map<MaterialSet, Counter> _counters;
     std::vector<Batch> _batches;
 };
 
