@@ -60,6 +60,15 @@ TEST_F(MapScreenTest, TheLessonUnlocksItsPointAndTeleportsInTwoTaps) {
     EXPECT_GT(glm::distance(TransformData().worldPos, start), 5);
 }
 
+TEST_F(MapScreenTest, WithoutAPointToTeachWithTheLessonIsReportedAndEnds) {
+    MapScreen& screen = Open();
+    screen.panelMaps[TransformData().currentWorldID]->minimapInteracables.clear();
+    int completions = 0;
+    screen.ShowTutTeleport([&] { ++completions; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no teleport point")));
+}
+
 TEST_F(MapScreenTest, MarkersKeepTheirSizeWhileZoomingNamesShowCloseUpAndReopeningResetsTheZoom) {
     MapScreen& screen = Open();
     MapPanel& panel = *screen.panelMaps[0];

@@ -1,4 +1,5 @@
 #include "core/save/SavedData.h"
+#include "map/areas/IndoorAreas.h"
 #include "map/controllers/BattleMapController.h"
 #include "map/controllers/IndoorMapController.h"
 #include "map/controllers/MainMapController.h"
@@ -53,6 +54,18 @@ TEST_F(WorldMapControllerTest, AFailedLoadEndsIsReportedAndIsTriedAgain) {
         Await(Maps().ShowIndoorMap(999, 0));
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("cannot load the map")));
     }
+}
+
+TEST_F(WorldMapControllerTest, LoadingTheSameWorldKeepsItsMapAndBuildsTheFloorAgain) {
+    Await(Maps().ShowIndoorMap(SHOP, 0));
+    const Ref<MoveOutdoorAreaController> exit = Maps().indoorMapController->GetMoveOutdoorAreaController();
+    const Ref<MoveIndoorAreaController> door = Maps().mainMapController->GetIndoorArea(SHOP);
+    ASSERT_TRUE(exit && door);
+    Await(Maps().InitMainMap(Maps().currentWorldIndex, -1, -1));
+    Await(Maps().ShowIndoorMap(SHOP, 0));
+    EXPECT_TRUE(door);
+    EXPECT_FALSE(exit);
+    EXPECT_TRUE(Maps().indoorMapController->GetMoveOutdoorAreaController());
 }
 
 TEST_F(WorldMapControllerTest, ASolvedDoorStaysOpenOnlyInItsOwnWorld) {

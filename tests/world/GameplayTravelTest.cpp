@@ -1,11 +1,14 @@
 #include "battle/creature/MonsterController.h"
 #include "core/save/SavedData.h"
 #include "core/startup/SingletonSceneManager.h"
+#include "engine/canvas/Button.h"
 #include "map/areas/IndoorAreas.h"
 #include "map/controllers/IndoorMapController.h"
 #include "map/controllers/MainMapController.h"
 #include "map/controllers/WorldMapController.h"
 #include "ui/GameplayTest.h"
+#include "ui/home/HomeScreen.h"
+#include "ui/host/GuiManager.h"
 #include "world/areas/RunningAreaController.h"
 #include "world/player/PlayerController.h"
 
@@ -83,8 +86,12 @@ TEST_F(GameplayTravelTest, OnlyThePlayerTakesTheRoadToAnotherWorld) {
 TEST_F(GameplayTravelTest, ATeleportEndsSurfingAndAnUnknownWaypointLandsOnTheStart) {
     UserData().canSurfing = true;
     Scene().ChangeState(GameState::Surfing);
+    // As if it had been left beside a puzzle door, whose pooled object may serve elsewhere by now.
+    Button& connect = *GuiManager::Instance()->homeScreen->connectBtn;
+    connect.SetActive(true);
     Scene().TeleportToWorld(2, 999);
     RunFor(3);
+    EXPECT_FALSE(connect.IsActive());
     EXPECT_EQ(Scene().state, GameState::BasicMovement);
     EXPECT_FALSE(TransformData().isSurfing);
     EXPECT_TRUE(Scene().monster->IsActive());

@@ -26,8 +26,9 @@ Routine BattleMapController::Init(int mapIndex) {
 
 Routine BattleMapController::LoadMap(Asset<TextAsset> textAsset) {
     MapLayoutDataConfig layout = ReadMapLayout(*textAsset);
-    co_await mapTileDrawer->DrawMapTile(std::move(layout.mapTileGODatas));
-    co_await mapDecorDrawer->DrawMapDecor(std::move(layout.mapDecorGODatas), nullptr);
+    Routine tiles = mapTileDrawer->DrawMapTile(std::move(layout.mapTileGODatas));
+    Routine decor = mapDecorDrawer->DrawMapDecor(std::move(layout.mapDecorGODatas), nullptr);
+    co_await DrawTogether(std::move(tiles), std::move(decor));
     PlaceWater(layout.waterDatas);
     GetObject().SetLocalScale(scale);
 }

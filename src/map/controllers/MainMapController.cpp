@@ -53,9 +53,10 @@ Routine MainMapController::LoadMap(Asset<TextAsset> textAsset) {
     startEulerAngle = layout.startEulerAngle;
     limit = layout.mapLimitData;
 
-    co_await mapTileDrawer->DrawMapTile(std::move(layout.mapTileGODatas));
-    co_await mapDecorDrawer->DrawMapDecor(std::move(layout.mapDecorGODatas),
-                                          std::bind_front(&MainMapController::AddCullingTransInWorldMap, this));
+    Routine tiles = mapTileDrawer->DrawMapTile(std::move(layout.mapTileGODatas));
+    Routine decor = mapDecorDrawer->DrawMapDecor(std::move(layout.mapDecorGODatas),
+                                                 std::bind_front(&MainMapController::AddCullingTransInWorldMap, this));
+    co_await DrawTogether(std::move(tiles), std::move(decor));
     mapColliderDrawer->DrawMapCollider(layout.mapColliderDatas);
 
     for (const auto& record : layout.specialAreaDatas)

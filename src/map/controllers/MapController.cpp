@@ -14,6 +14,17 @@
 #include "world/scene/GameplaySceneManager.h"
 
 namespace vx {
+namespace {
+
+Routine IEKeepFailure(Routine routine, std::shared_ptr<std::exception_ptr> failure) {
+    try {
+        co_await std::move(routine);
+    } catch (...) {
+        *failure = std::current_exception();
+    }
+}
+
+}  // namespace
 
 void MapController::Keep(CulledComponent& object) {
     _placed.emplace_back(object);
@@ -77,6 +88,18 @@ NpcController* MapController::GetNpcControllerWithID(int id) const {
 void MapController::PlaceWater(const std::vector<WaterDataConfig>& records) {
     const Template<>& water = AssetsSO::Instance()->mapLayoutAssetSO->water;
     for (const auto& record : records) PlaceByRecord(*_water.emplace_back(Pool::Spawn(water, &GetObject())), record);
+}
+
+Routine MapController::DrawTogether(Routine first, Routine second) {
+    const auto firstFailure = std::make_shared<std::exception_ptr>();
+    const auto secondFailure = std::make_shared<std::exception_ptr>();
+    const RoutineHandle firstDrawing = StartTask(IEKeepFailure(std::move(first), firstFailure));
+    const RoutineHandle secondDrawing = StartTask(IEKeepFailure(std::move(second), secondFailure));
+    if (!firstDrawing.IsDone()) co_await firstDrawing;
+    if (!secondDrawing.IsDone()) co_await secondDrawing;
+    for (const auto& failure : {firstFailure, secondFailure}) {
+        if (*failure) std::rethrow_exception(*failure);
+    }
 }
 
 void MapController::ClearPlaced() {

@@ -44,6 +44,9 @@ protected:
     void PlaceNpcs(const std::vector<NPCDataConfig>& records, MapDataRuntime& saved, Object& holder);
     void PlaceNpcs(const std::vector<NPCDataConfig>& records, IndoorDataRuntime& saved, Object& holder);
     void PlaceWater(const std::vector<WaterDataConfig>& records);
+    /// Runs both drawings side by side, so that their templates load together, and passes on the first one's
+    /// failure, or else the second's, once both have ended.
+    static Routine DrawTogether(Routine first, Routine second);
     void ClearPlaced();
 
     /// The first one placed that matches; null when there is none.

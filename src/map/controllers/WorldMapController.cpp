@@ -40,7 +40,7 @@ Routine WorldMapController::TaskInitAfterCreateCharacter(int currentWorld, int c
 }
 
 void WorldMapController::ShowMainMap() {
-    ShowOnly(mainMapController.Get(), OnShowMap);
+    ShowOnly(*mainMapController, OnShowMap);
 }
 
 AsyncHandle WorldMapController::ShowBattleMap(int mapIndex) {
@@ -56,7 +56,10 @@ AsyncHandle WorldMapController::ShowIndoorMap(int roomIndex, int roomLayer) {
 }
 
 void WorldMapController::HideAllMap() {
-    ShowOnly(nullptr, OnHideAllMap);
+    indoorMapController->HideMap();
+    battleMapController->HideMap();
+    mainMapController->HideMap();
+    OnHideAllMap.Raise();
 }
 
 void WorldMapController::SetNpcsActive(bool active) {
@@ -68,8 +71,12 @@ std::array<MapController*, 3> WorldMapController::Maps() const {
     return {mainMapController.Get(), battleMapController.Get(), indoorMapController.Get()};
 }
 
-void WorldMapController::ShowOnly(MapController* map, Callbacks<>& shown) {
-    for (MapController* each : Maps()) each == map ? each->ShowMap() : each->HideMap();
+void WorldMapController::ShowOnly(MapController& map, Callbacks<>& shown) {
+    map.ShowMap();
+    for (MapController* other : std::initializer_list<MapController*>{
+             battleMapController.Get(), mainMapController.Get(), indoorMapController.Get()}) {
+        if (other != &map) other->HideMap();
+    }
     shown.Raise();
 }
 
@@ -87,7 +94,7 @@ Routine WorldMapController::IELoad(MapController& map, Routine load, Callbacks<>
         map.ResetMapIndex();
     }
     co_await NextFrame();
-    if (shown) Log::Catch("showing the map", [&] { ShowOnly(&map, *shown); });
+    if (shown) Log::Catch("showing the map", [&] { ShowOnly(map, *shown); });
     operation->Complete();
 }
 

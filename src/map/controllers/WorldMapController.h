@@ -47,7 +47,8 @@ public:
 
 private:
     std::array<MapController*, 3> Maps() const;
-    void ShowOnly(MapController* map, Callbacks<>& shown);
+    /// Shows it first, then hides the others.
+    void ShowOnly(MapController& map, Callbacks<>& shown);
     /// Shows the map afterwards when given something to raise.
     AsyncHandle Load(MapController& map, Routine load, Callbacks<>* shown = nullptr);
     Routine IELoad(MapController& map, Routine load, Callbacks<>* shown, AsyncHandle operation);
