@@ -1,3 +1,4 @@
+#include "base/Compression.h"
 #include "core/data/AssetsSO.h"
 #include "engine/fields/Fields.h"
 #include "engine/physics/Physics.h"
@@ -7,6 +8,7 @@
 #include "map/drawers/MapColliderDrawer.h"
 #include "map/drawers/MapDecorDrawer.h"
 #include "map/drawers/MapTileDrawer.h"
+#include "map/drawers/TileTools.h"
 #include "map/format/IndoorLayoutAssetSO.h"
 #include "support/EngineTest.h"
 
@@ -174,6 +176,23 @@ TEST_F(DrawersTest, ARoomIsMergedInWorldCoordinates) {
     Finish(holder.Add<IndoorGameObjectDrawer>().DrawIndoorGameObject({.key = "well", .localScale = Vec3(1)}));
     EXPECT_THAT(Meshes().at(1)->GetBounds().max, IsNear(Vec3(0.5f, 0, 10.5f)));
     EXPECT_THAT(holder.Find("GameObject 1")->Position(), IsNear(Vec3(0)));
+}
+
+TEST_F(DrawersTest, TheToolsPreviewOneTiltedTileAndBuildNoLayer) {
+    PutData("empty.bytes", Deflate("{}"));
+    const Object& preview = Spawn(R"({"MeshRenderer": {}, "TestDrawingTile": {
+        "mapLayoutTileGameObject": "lawn", "rotation": [45, 0, 0], "scale": [4, 1, 2]}})");
+    auto& generator = Spawn(R"({"GreedyMeshGenerator": {"tileMaps": ["lawn"], "textAsset": "empty"},
+        "children": [{"MeshRenderer": {"mesh": "square"}}]})")
+                          .Require<GreedyMeshGenerator>();
+    Step();
+    const Mesh& tilted = *preview.Require<MeshRenderer>().mesh;
+    EXPECT_THAT(tilted.GetBounds().max, IsNear(Vec3(2, 1, 1)));
+    EXPECT_THAT(tilted.Vertices()[0].normal, IsNear(UP));
+
+    generator.TestGenerateMap();
+    EXPECT_EQ(generator.GetObject().ChildCount(), 0);
+    EXPECT_TRUE(generator.tileMaps.empty());
 }
 
 TEST_F(DrawersTest, CollidersKeepTheirWorldCentreInGroupsByRotation) {

@@ -22,8 +22,14 @@ void TestDrawingTile::OnStart() {
     const MeshPart tile = mapLayoutTileGameObject->Part();
     GreedyMesh greedy;
     greedy.Add(tile, position, rotation, scale);
+    const Mesh stretched = greedy.Finish();
+    // Unlike a drawn map, the preview keeps the tile's own normals.
+    std::vector<Vertex> vertices = stretched.Vertices();
+    if (vertices.size() == tile.mesh->Vertices().size()) {
+        for (std::size_t i = 0; i < vertices.size(); ++i) vertices[i].normal = tile.mesh->Vertices()[i].normal;
+    }
     auto& renderer = GetObject().Require<MeshRenderer>();
-    renderer.mesh = std::make_shared<Mesh>(greedy.Finish());
+    renderer.mesh = std::make_shared<Mesh>(std::move(vertices), stretched.Indices());
     renderer.materials = tile.materials;
 }
 
