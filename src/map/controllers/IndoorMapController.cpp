@@ -56,15 +56,15 @@ Routine IndoorMapController::LoadMap(Asset<TextAsset> textAsset) {
     mapColliderDrawer->DrawMapCollider(layout.indoorColliderDatas);
 
     PlaceNpcs(layout.npcDatas, *_currentIndoorDataRuntime, *npcHolder);
+    for (const auto& record : layout.specialAreaDatas)
+        CreateArea(record.specialArenaType, *specialAreaHolder).InitIndoor(record);
+    PlaceCollectables(layout.collectableBallDatas, layout.collectableChestDatas, *_currentIndoorDataRuntime,
+                      *collectableHolder);
     for (const auto& record : layout.breakableChestDatas) {
         auto& chest = Pool::Spawn(AssetsSO::Instance()->interacableAssetsSO->breakableChest, collectableHolder.Get());
         if (chest.InitInIndoor(record, *_currentIndoorDataRuntime, std::bind_front(&IndoorMapController::Forget, this)))
             Keep(chest);
     }
-    PlaceCollectables(layout.collectableBallDatas, layout.collectableChestDatas, *_currentIndoorDataRuntime,
-                      *collectableHolder);
-    for (const auto& record : layout.specialAreaDatas)
-        CreateArea(record.specialArenaType, *specialAreaHolder).InitIndoor(record);
     for (const auto& record : layout.unlockableDoorDatas) {
         auto& door = Pool::Spawn(AssetsSO::Instance()->interacableAssetsSO->unlockableDoor, unlockableDoorHolder.Get());
         if (door.InitInIndoor(record, *_currentIndoorDataRuntime,
