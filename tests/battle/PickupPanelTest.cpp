@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "battle/BattleScreenTest.h"
 #include "battle/controller/GamePlayManager.h"
 #include "battle/state/BattleState.h"
@@ -119,6 +121,26 @@ TEST_F(PickupPanelTest, HiddenEnemiesShowBallsExceptInCatchingBattlesAndPlayersA
     Pick().opponentCards[0]->Init(10, 4, -1);
     EXPECT_TRUE(Pick().opponentCards[0]->monsterIcon->IsActive());
     EXPECT_FALSE(Pick().opponentCards[0]->monsterIcon_2->IsActive());
+}
+
+TEST_F(PickupPanelTest, ReadyStartsTheBattleOnceAndNotWhileACardIsFlying) {
+    const auto starts = [&] {
+        std::ifstream file(platform->dataFolder / "events.jsonl");
+        int count = 0;
+        for (std::string line; std::getline(file, line);) count += line.find("Fire_StartBattle_") != std::string::npos;
+        return count;
+    };
+    UserData().AddMonster(2, 3, false);
+    OpenPick();
+    Select(0);
+    Pick().SelectCard(*Pick().monsterCards[0]);
+    Pick().OnClick_Ready();
+    EXPECT_EQ(starts(), 0);
+    RunFor(0.5);
+    Pick().OnClick_Ready();
+    Pick().OnClick_Ready();
+    EXPECT_EQ(starts(), 1);
+    EXPECT_FALSE(Pick().readyBtn->IsInteractable());
 }
 
 }  // namespace

@@ -248,6 +248,11 @@ void PickupPanel::UnselectCard(MonsterCardPickup& card) {
 }
 
 void PickupPanel::OnClick_Ready() {
+    // One team goes into one battle: a second press, or one while a card is still flying, would start it again or
+    // without that creature.
+    if (!canAction || GetPlayerCardCount() == 0) return;
+    canAction = false;
+    readyBtn->SetInteractable(false);
     BattleController& controller = Controller();
     controller.LoadPlayerData(playerCards);
     controller.LoadEnemyData(opponentCards);
