@@ -32,6 +32,12 @@ protected:
         Pick().SelectCard(*Pick().monsterCards.at(gridCard));
         RunFor(0.5);
     }
+    int Events(std::string_view name) const {
+        std::ifstream file(platform->dataFolder / "events.jsonl");
+        int count = 0;
+        for (std::string line; std::getline(file, line);) count += line.find(name) != std::string::npos;
+        return count;
+    }
     static std::vector<int> Team() {
         std::vector<int> ids;
         for (const auto& card : Pick().playerCards) ids.push_back(card->CanFill() ? -1 : card->uniqueId);
@@ -124,12 +130,7 @@ TEST_F(PickupPanelTest, HiddenEnemiesShowBallsExceptInCatchingBattlesAndPlayersA
 }
 
 TEST_F(PickupPanelTest, ReadyStartsTheBattleOnceAndNotWhileACardIsFlying) {
-    const auto starts = [&] {
-        std::ifstream file(platform->dataFolder / "events.jsonl");
-        int count = 0;
-        for (std::string line; std::getline(file, line);) count += line.find("Fire_StartBattle_") != std::string::npos;
-        return count;
-    };
+    const auto starts = [&] { return Events("Fire_StartBattle_"); };
     UserData().AddMonster(2, 3, false);
     OpenPick();
     Select(0);
@@ -141,6 +142,13 @@ TEST_F(PickupPanelTest, ReadyStartsTheBattleOnceAndNotWhileACardIsFlying) {
     Pick().OnClick_Ready();
     EXPECT_EQ(starts(), 1);
     EXPECT_FALSE(Pick().readyBtn->IsInteractable());
+}
+
+TEST_F(PickupPanelTest, RunningAwayLeavesOnce) {
+    OpenPick();
+    Pick().OnClick_RunAway();
+    Pick().OnClick_RunAway();
+    EXPECT_EQ(Events(R"("RunAway")"), 1);
 }
 
 }  // namespace

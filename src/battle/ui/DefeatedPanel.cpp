@@ -1,5 +1,7 @@
 #include "battle/ui/DefeatedPanel.h"
 
+#include <utility>
+
 #include "core/data/AssetsSO.h"
 #include "core/data/ViewAssetSO.h"
 #include "engine/canvas/TextureView.h"
@@ -17,14 +19,20 @@ void DefeatedPanel::Describe(Fields& f) {
 }
 
 void DefeatedPanel::OnEnable() {
+    _isLeaving = false;
     rawImage->texture = AssetsSO::Instance()->viewAssetSO->characterViewRender;
 }
 
 void DefeatedPanel::OnClick_Home() {
-    GameplaySceneManager::Instance()->ReturnFromBattle();
+    Leave();
 }
 
 void DefeatedPanel::OnClick_ToUpgrade() {
+    Leave();
+}
+
+void DefeatedPanel::Leave() {
+    if (std::exchange(_isLeaving, true)) return;
     GameplaySceneManager::Instance()->ReturnFromBattle();
 }
 

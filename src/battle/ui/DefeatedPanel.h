@@ -18,6 +18,10 @@ public:
 
 private:
     void OnEnable() override;
+    void Leave();
+
+    /// A second press would leave the battle twice.
+    bool _isLeaving = false;
 };
 
 }  // namespace vx

@@ -275,6 +275,9 @@ void PickupPanel::OnClick_Ready() {
 }
 
 void PickupPanel::OnClick_RunAway() {
+    // The panel shows until the map is back; a second press would leave the battle twice.
+    if (!canAction) return;
+    canAction = false;
     GameplaySceneManager::Instance()->ReturnFromBattle();
     const Ref<NpcController>& npc = State().npc;
     LogEvent((npc ? npc->ID_NAME() : std::string()) + "_Start", {{"BattleRunAway", 1}, {"Day", Day()}});
