@@ -8,6 +8,7 @@ namespace vx {
 
 constexpr int STARTER = 10;
 constexpr int OUTFIT = 3;
+constexpr int PAST_THE_STORY = 1000;
 
 void GameplayTest::CreatePlayer() {
     Template<>("startup/managers").Instantiate();
@@ -17,6 +18,8 @@ void GameplayTest::CreatePlayer() {
     UserData().currentSkinID = UserData().defaultSkinID = OUTFIT;
     UserData().AddMonster(STARTER, 0, true);
     DataRuntimeManager::Instance()->SetPlayerFirstMonster(STARTER);
+    // Past the story, so that no step takes the scene over.
+    QuestData().currentMainQuestID = PAST_THE_STORY;
 }
 
 GameplayTest::GameplayTest() {

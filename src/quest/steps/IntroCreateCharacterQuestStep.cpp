@@ -1,9 +1,9 @@
 #include "quest/steps/IntroCreateCharacterQuestStep.h"
 
+#include "base/Error.h"
 #include "core/save/DataRuntimeManager.h"
 #include "core/save/SavedData.h"
 #include "core/services/AudioManager.h"
-#include "core/startup/SingletonSceneManager.h"
 #include "engine/fields/Fields.h"
 #include "map/controllers/WorldMapController.h"
 #include "shop/analytics/Events.h"
@@ -16,31 +16,38 @@ namespace {
 
 constexpr float MUSIC_FADE_SECONDS = 1;
 
-void ReportStart() {
-    LogEvent("Checkpoint_Start_1");
-}
-
 }  // namespace
 
 VX_REGISTER(IntroCreateCharacterQuestStep);
 
 void IntroCreateCharacterQuestStep::Describe(Fields& f) {
+    BaseQuestStep::Describe(f);
     f.Require("mCamera", mCamera);
     f.Require("customizeScreen", customizeScreen);
     f.Require("continueScreen", continueScreen);
     f.Operation("StartCustomize", this, &IntroCreateCharacterQuestStep::StartCustomize);
 }
 
+void IntroCreateCharacterQuestStep::Validate() const {
+    BaseQuestStep::Validate();
+    // There is no map before the character exists, so nothing may wait for one.
+    for (const QuestStepComponent& stage : progressComponents) {
+        Expect(stage.customComponents.empty() && stage.worldComponents.empty(),
+               "before the character exists a stage can show nothing on a map");
+    }
+}
+
 void IntroCreateCharacterQuestStep::StartCustomize() {
     mCamera->SetActive(true);
-    const bool isNew = !UserData().HasOldInit();
-    if (isNew) {
-        customizeScreen->Init(ReportStart, Guard([this] { OnCompleteCustomizeCharacter(); }));
+    _isCustomizeScreen = !UserData().HasOldInit();
+    if (_isCustomizeScreen) {
+        customizeScreen->Init(Guard([this] { OnStartCustomizeCharacter(); }),
+                              Guard([this] { OnCompleteCustomizeCharacter(); }));
     } else {
-        continueScreen->Init(ReportStart, Guard([this] { OnCompleteContinueGame(); }));
+        continueScreen->Init(Guard([this] { OnStartContinueGame(); }), Guard([this] { OnCompleteContinueGame(); }));
     }
-    customizeScreen->SetActive(isNew);
-    continueScreen->SetActive(!isNew);
+    customizeScreen->SetActive(_isCustomizeScreen);
+    continueScreen->SetActive(!_isCustomizeScreen);
 
     AudioManager::Instance()->SetBGMusicVolumn(0);
     AudioManager::Instance()->TweeningBGMusicVolumn(1, MUSIC_FADE_SECONDS);
@@ -48,9 +55,18 @@ void IntroCreateCharacterQuestStep::StartCustomize() {
     GameplaySceneManager::Instance()->worldMapController->HideAllMap();
 }
 
+void IntroCreateCharacterQuestStep::OnStartCustomizeCharacter() {
+    LogEvent("Checkpoint_Start_1");
+}
+
+void IntroCreateCharacterQuestStep::OnStartContinueGame() {
+    LogEvent("Checkpoint_Start_1");
+}
+
 void IntroCreateCharacterQuestStep::OnCompleteCustomizeCharacter() {
     CustomizeScreen& choices = *customizeScreen;
     choices.CompleteCustomize();
+    mCamera->SetActive(false);
     const bool isMale = choices.currentGender == Gender::Male;
     UserDataRuntime& user = UserData();
     user.hasInit = true;
@@ -62,7 +78,7 @@ void IntroCreateCharacterQuestStep::OnCompleteCustomizeCharacter() {
     user.currentMonsterFollow = user.unlockedMonsters.front()->uniqueID;
     DataRuntimeManager::Instance()->SetPlayerGender(isMale);
     DataRuntimeManager::Instance()->SetPlayerFirstMonster(choices.currentMonster);
-    CompleteQuestStep();
+    NextQuestStepProgress(true);
     LogEvent("Checkpoint_End_1", {{"Gender", isMale ? "Male" : "Female"},
                                   {"Skin", std::to_string(choices.currentSkin)},
                                   {"Name", choices.currentName},
@@ -70,34 +86,32 @@ void IntroCreateCharacterQuestStep::OnCompleteCustomizeCharacter() {
 }
 
 void IntroCreateCharacterQuestStep::OnCompleteContinueGame() {
+    mCamera->SetActive(false);
     UserDataRuntime& user = UserData();
     user.hasInit = true;
     user.AddMonster(user.firstMonsterFollow, 0, false);
     user.currentMonsterFollow = user.unlockedMonsters.back()->uniqueID;
-    CompleteQuestStep();
+    NextQuestStepProgress(true);
 }
 
-void IntroCreateCharacterQuestStep::CompleteQuestStep() {
-    mCamera->SetActive(false);
-    SingletonSceneManager::Instance()->DoCustomAsyncOperationFade([this] {
-        customizeScreen->customizeView->DespawnPlayer();
-        customizeScreen->customizeView->DespawnMonster();
-        const AsyncHandle handle = MakeAsyncHandle();
-        StartTask(TaskAfterCompleteQuestStep(handle));
-        return handle;
-    });
+void IntroCreateCharacterQuestStep::AfterCompleteQuestStep() {
+    BaseQuestStep::AfterCompleteQuestStep();
+    if (!_isCustomizeScreen) return;
+    customizeScreen->customizeView->DespawnPlayer();
+    customizeScreen->customizeView->DespawnMonster();
 }
 
-Routine IntroCreateCharacterQuestStep::TaskAfterCompleteQuestStep(AsyncHandle handle) {
+Routine IntroCreateCharacterQuestStep::TaskAfterCompleteQuestStep() {
     const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
-    TransformData() = {};
+    // The first world, outdoors, whatever an older save named.
+    const bool hasPlayer = static_cast<bool>(scene->player);
+    if (!hasPlayer) TransformData() = {};
     co_await scene->worldMapController->InitMainMap(0, TransformDataRuntime::OUTDOORS, TransformDataRuntime::OUTDOORS);
     Log::Catch("entering the world", [&] {
         scene->worldMapController->ShowMainMap();
-        scene->CompleteCreateCharacter();
+        // A save made during the closing fade starts with the player already there.
+        if (!hasPlayer) scene->CompleteCreateCharacter();
     });
-    GetObject().Destroy();
-    handle->SetIsDone(true);
 }
 
 }  // namespace vx

@@ -1,30 +1,35 @@
 #pragma once
 
-#include "core/template/CustomAsyncOperation.h"
-#include "engine/scene/Component.h"
+#include "quest/driver/BaseQuestStep.h"
 
 namespace vx {
 
 class ContinueScreen;
 class CustomizeScreen;
 
-/// Gives a new player a character and a starter, and puts them into the first world.
-// TODO(quest): derive from the step base, which will start it, complete it and call the two after-completion steps.
-class IntroCreateCharacterQuestStep : public Component {
+/// Gives a new player a character and a starter, and puts them into the first world. A save that already holds a
+/// character gets the continue screen instead, and one more of its starter. Its one stage starts with StartCustomize.
+class IntroCreateCharacterQuestStep : public BaseQuestStep {
 public:
     Ref<Object> mCamera;
     Ref<CustomizeScreen> customizeScreen;
     Ref<ContinueScreen> continueScreen;
 
     void Describe(Fields& f) override;
-    /// Opens the creator, or the continue screen for a save that already holds a character.
+    void Validate() const override;
+    /// Opens the creator, or the continue screen.
     void StartCustomize();
 
+    void AfterCompleteQuestStep() override;
+    Routine TaskAfterCompleteQuestStep() override;
+
 private:
+    void OnStartCustomizeCharacter();
+    void OnStartContinueGame();
     void OnCompleteCustomizeCharacter();
     void OnCompleteContinueGame();
-    void CompleteQuestStep();
-    Routine TaskAfterCompleteQuestStep(AsyncHandle handle);
+
+    bool _isCustomizeScreen = false;
 };
 
 }  // namespace vx
