@@ -1,5 +1,6 @@
 // How a creature takes hits, heals, health changes and stat changes, and how it faints.
 #include "base/Format.h"
+#include "battle/catching/CatchPanel.h"
 #include "battle/controller/BattleController.h"
 #include "battle/controller/CameraManager.h"
 #include "battle/controller/GamePlayManager.h"
@@ -10,7 +11,9 @@
 #include "battle/state/BattleState.h"
 #include "battle/turns/EnemyAI.h"
 #include "battle/turns/TurnBasedManager.h"
+#include "battle/ui/BattleScreen.h"
 #include "battle/ui/EnemyHPBarUI.h"
+#include "battle/ui/ZKRGuiManager.h"
 #include "core/data/DataConfigManager.h"
 #include "core/save/SavedData.h"
 #include "core/save/records/OtherDataRuntime.h"
@@ -290,7 +293,9 @@ void MonsterController::MonsterFaintedHandle() {
     if (manager && manager->CatchingMode && IsOpponent()) {
         // The body stays on the field to be caught.
         GetAnimator().OnHit();
-        // TODO(catching): hand the catch panel this creature.
+        if (const Ref<ZKRGuiManager> gui = ZKRGuiManager::Instance(); gui && gui->battleScreen) {
+            if (CatchPanel* panel = gui->battleScreen->catchPanel.Get()) panel->monster = this;
+        }
         if (const Ref<BattleNS::TurnBasedManager> turns = BattleNS::TurnBasedManager::Instance()) {
             turns->StopAllRoutines();
         }
