@@ -98,7 +98,7 @@ TEST_F(EngineTest, ALineIsRevealedAsItsTagsSay) {
 
 class NpcTest : public GameplayTest {
 protected:
-    NpcTest() { Scene().battleState->playerWins = true; }
+    NpcTest() = default;
 
     static NpcController& Npc(int id) {
         NpcController* npc = Scene().worldMapController->mainMapController->GetNpcControllerWithID(id);
@@ -131,12 +131,17 @@ protected:
         }
         ASSERT_FALSE(Bark().IsShowing());
     }
-    /// Lets the undecided battle end.
+    /// Lets the battle open, and leaves it with `playerWins` as its result, as the result panels do.
     void Fight() {
         ASSERT_EQ(Scene().state, GameState::Battle);
-        RunFor(1.2);
+        RunFor(1);
+        Scene().battleState->isWin = playerWins;
+        Scene().ReturnFromBattle();
+        RunFor(0.2);
         ASSERT_NE(Scene().state, GameState::Battle);
     }
+
+    bool playerWins = true;
 };
 
 TEST_F(NpcTest, ABubbleTypesEachLineAndATapFinishesThenAdvancesIt) {
@@ -224,7 +229,7 @@ TEST_F(NpcTest, ABeatenTrainerHandsOverItsGiftWithTheFightAndThenOnlyTalks) {
 
 TEST_F(NpcTest, AfterALostBattleATrainerWaitsForThePlayerToLeave) {
     NpcController& trainer = Npc(TRAINER);
-    Scene().battleState->playerWins = false;
+    playerWins = false;
     Meet(trainer);
     TapThrough();
     Fight();

@@ -97,7 +97,7 @@ void MonsterController::UseSkill(bool isPlayer, MonsterController& target, bool 
     const ZKR::BattleController* battle = Battle();
     if (const Ref<CameraManager> cameras = CameraManager::Instance()) {
         const bool isDouble = battle && battle->battleType == ZKR::BattleController::BattleType::Double;
-        cameras->SpecialSkillCamera(isPlayer, *this, cameras->isSpecialCam && isDouble ? 0 : SKILL_CAMERA_BLEND);
+        cameras->SpecialSkillCamera(isPlayer, *this, cameras->useSpecialCam && isDouble ? 0 : SKILL_CAMERA_BLEND);
     }
     // The aim follows ally taunts from creature to creature; only the status check at the end of the turn uses it.
     mtarget = &target;

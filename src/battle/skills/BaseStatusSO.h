@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/turns/TurnOrder.h"
 #include "engine/assets/DataAsset.h"
 
 namespace vx {
@@ -18,6 +19,8 @@ public:
     virtual void OnRemoveStatus(MonsterController& owner, int skillID) = 0;
     /// Whether attacks aimed at its holder go to the holder's partner instead.
     virtual bool IsAllyTaunt() const { return false; }
+    /// Whether its holder opens or closes the round's order, whatever its speed.
+    virtual TurnOrder::Mover TurnMover() const { return TurnOrder::Mover::None; }
 };
 
 }  // namespace vx

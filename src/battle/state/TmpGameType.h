@@ -1,13 +1,21 @@
 #pragma once
 
+#include "battle/controller/BattleController.h"
 #include "engine/Service.h"
 
 namespace vx {
 
-// TODO(battle): filled by the battle state from the opponent's data.
-/// What the overworld hands to the battle layer for one battle.
+/// The settings that the overworld hands to the coming battle. They stay between battles: a wild battle keeps the
+/// battle type of the last trainer battle.
 struct TmpGameType {
-    /// Which of the three timing bars the battle uses.
+    static constexpr int BAR_COUNT = 3;
+
+    ZKR::BattleController::BattleType battleTypeCache = ZKR::BattleController::BattleType::Single;
+    /// A wild battle, whose creature can be caught.
+    bool isCatchingModeCache = false;
+    /// The enemy's level of play, 0 to 3.
+    int aiLevel = 0;
+    /// Which of the three timing bars the fight shows.
     int battleDamageBonusBarID = 0;
 
     static TmpGameType& Current() { return Service<TmpGameType>(); }

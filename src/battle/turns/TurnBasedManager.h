@@ -1,40 +1,103 @@
 #pragma once
 
+#include <vector>
+
 #include "core/template/Singleton.h"
 
 namespace vx {
 
 class MonsterController;
 
+namespace ZKR {
+class BattleController;
+class GamePlayManager;
+}  // namespace ZKR
+
 }  // namespace vx
 
 namespace vx::BattleNS {
 
-// TODO(turns): rounds, turns and the order of speed.
-/// Runs the rounds of a battle.
+/// Decides who acts when. At each round's start it refills the fields from the reserves, ends the battle when a side
+/// has nothing left, and orders the creatures on the field by speed; then each takes one turn, chosen by the player or
+/// by the enemy's AI. It owns no creatures: the battle controller keeps the sides and the creatures act.
 class TurnBasedManager : public Singleton<TurnBasedManager> {
 public:
+    enum class BattleState { RoundReady, RoundStart, OnBattle, RoundFinish };
+    static constexpr float MARKER_SCALE = 0.5f;
+    /// One strike in five that the AI leaves plain becomes special.
+    static constexpr int SPECIAL_ROLLS = 10;
+    static constexpr int SPECIAL_BELOW = 2;
+
+    BattleState battleState = BattleState::RoundReady;
+    /// The creatures of this round that have not acted yet, the next first.
+    std::vector<Ref<MonsterController>> monsters;
     /// The creature whose turn it is, and the one it aims at.
     Ref<MonsterController> curMonster;
     Ref<MonsterController> targetMonter;
-    /// The first and the last creature of the current round's order.
     Ref<MonsterController> firstMonsterAttack;
     Ref<MonsterController> lastMonsterAttack;
-    /// The current creature's attack has come back to its place.
+    /// The current creature's action is over.
     bool isFinishAtk = false;
     int playerSwapRemain = 0;
+    int enemySwapRemain = 0;
+    /// The next turn message is the round's first.
+    bool isNewRound = true;
+    Ref<ZKR::GamePlayManager> gamePlayManager;
+    /// Only its most swaps are read here.
+    Ref<ZKR::BattleController> battleController;
 
-    /// Takes a fainted creature off its field and out of the round, and counts it.
-    void RemoveMonster(MonsterController& /*monster*/) {}
+    void Describe(Fields& f) override;
+
+    void SetUpData();
+    void ClearData();
+    void DestroyObj();
+    /// Parks both markers at the origin.
+    void ResetObj();
+    void ChangeBattleState();
+    void StartAtk(bool isSpecialAtk);
+    void FinishAtk();
+    /// The creature whose turn it is leaves the queue and counts the attack.
+    void TryNextMonster();
+    /// Takes a fainted creature off its field and out of the round.
+    void RemoveMonster(MonsterController& monster);
     /// Returns a fainted creature's body.
     void DestroyMonster(MonsterController& monster);
-    void TryNextMonster() {}
-    // TODO(battle): setting up the rounds, the choice of target and the markers.
-    void SetUpData() {}
-    /// The next enemy on the field becomes the target.
-    void ChangeTarget() {}
-    /// Puts the turn and target markers back.
-    void ResetObj() {}
+    void ChangeTarget();
+    void HideOrShowAllFighters(bool isShow);
+    void ShowCharacter(bool isShow);
+    void ResetCharacterAnim(bool isShow);
+    bool isEndGame() const;
+    void SkipBattle();
+    void OnRoundStart();
+    void OnBattle();
+    void OnRoundFinish() {}
+
+    /// A player creature's turn waits for a strike or a skill.
+    bool IsAwaitingPlayer() const { return _isAwaitingPlayer; }
+    /// The swap button may be used: the creature may leave and a reserve creature is not yet claimed by a swap.
+    bool CanPlayerSwap() const;
+    /// The turns taken in this battle, for tests and the soak.
+    int TurnCount() const { return _turn; }
+
+private:
+    void OnStart() override;
+    ZKR::BattleController* Battle() const;
+    Routine IERoundStart();
+    Routine CheckAvailableMonster();
+    Routine IETurn();
+    Routine IEStartAtk(bool isSpecialAtk, int turn);
+    Routine IEFinishAtk();
+    Routine DelayToNextState();
+    Routine IEEndFaintedTurn(int turn);
+    void PlaceMarkers();
+    bool IsEnemy(const MonsterController& monster) const;
+    /// Ends the turn without its creature's own end, which a creature off the field never sends.
+    void EndTurnOnce();
+
+    bool _isAwaitingPlayer = false;
+    /// Counts the turns, so that a late end of an old turn changes nothing.
+    int _turn = 0;
+    int _endedTurn = -1;
 };
 
 }  // namespace vx::BattleNS

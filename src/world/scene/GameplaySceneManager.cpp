@@ -1,5 +1,8 @@
 #include "world/scene/GameplaySceneManager.h"
 
+#include "battle/state/ArenaBattleController.h"
+#include "battle/state/BattleComponent.h"
+#include "battle/state/BattleState.h"
 #include "core/data/AssetsSO.h"
 #include "core/data/TextAssetsSO.h"
 #include "core/save/SavedData.h"
@@ -48,6 +51,10 @@ void GameplaySceneManager::Describe(Fields& f) {
     f.Require("worldMapController", worldMapController);
     f.Require("guiManager", guiManager);
     f.Require("trackingPoint", trackingPoint);
+    f.Add("newBattle", newBattle);
+    // The battle state is no component of its own; the scene sets its arena and catch rows here.
+    f.Add("battleController", battleState->battleController);
+    f.Add("monsterCatchRateConfig", battleState->monsterCatchRateConfig);
 }
 
 Routine GameplaySceneManager::IEInitAsync(AsyncHandle customOps) {

@@ -7,6 +7,7 @@
 namespace vx {
 
 class BasicMovementState;
+class BattleComponent;
 class BattleState;
 class CameraController;
 class CharacterView;
@@ -26,7 +27,6 @@ enum class GameState { None, BasicMovement, Fishing, Battle, Connecting, Surfing
 enum class BattleMode { Trainer, Monster, Unavoidable };
 
 /// Brings the overworld up and owns the player's state, body and follower.
-// TODO(battle): the references skillLightEffect and newBattle.
 class GameplaySceneManager : public SceneManager<GameplaySceneManager> {
 public:
     static constexpr int NO_TARGET = -1;
@@ -38,6 +38,8 @@ public:
     Ref<GuiManager> guiManager;
     /// What the overworld's cameras follow.
     Ref<Object> trackingPoint;
+    /// The battle layer.
+    Ref<BattleComponent> newBattle;
 
     /// Change it through ChangeState.
     GameState state = GameState::None;

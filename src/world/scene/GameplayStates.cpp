@@ -1,5 +1,7 @@
 #include "battle/creature/MonsterController.h"
+#include "battle/state/BattleComponent.h"
 #include "battle/state/BattleState.h"
+#include "battle/turns/TurnBasedManager.h"
 #include "core/save/SavedData.h"
 #include "minigames/fishing/FishingState.h"
 #include "ui/host/GuiManager.h"
@@ -54,7 +56,10 @@ bool GameplaySceneManager::NoBattle() const {
 
 void GameplaySceneManager::ReturnFromBattle() {
     guiManager->ShowHomeScreen();
-    // TODO(battle): the turn engine's DestroyObj, and stop its routines.
+    if (newBattle && newBattle->battleTurnbaseManager) {
+        newBattle->battleTurnbaseManager->DestroyObj();
+        newBattle->battleTurnbaseManager->StopAllRoutines();
+    }
     ResumeState();
 }
 
