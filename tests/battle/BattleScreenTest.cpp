@@ -8,6 +8,7 @@
 #include "core/data/AssetsSO.h"
 #include "core/data/DataConfigManager.h"
 #include "core/save/SavedData.h"
+#include "engine/Time.h"
 #include "engine/scene/Pool.h"
 
 namespace vx {
@@ -40,7 +41,25 @@ ZKR::BattleController& BattleScreenTest::Controller() {
 void BattleScreenTest::Open() {
     Gui().ShowBattleScreen();
     RunFor(1);
+    // The opening builds the enemy's side from the battle's data. The player's side that a test lays out stands for
+    // the picks and the throws, so it is put back after the opening, and kept out of its reset.
+    ZKR::BattleController& battle = Controller();
+    const auto players = battle.playerIds;
+    const MonsterList field = std::exchange(battle.allSelectedPlayerMonster, {});
+    const MonsterList enemies = std::exchange(battle.allSelectedEnemyMonster, {});
+    const int available = battle.availableMonster;
+    const auto type = battle.battleType;
+    const float speed = Time::Scale();
+    BattleNS::TurnBasedManager& turns = *BattleNS::TurnBasedManager::Instance();
+    const Ref<MonsterController> acting = turns.curMonster;
     Root().InitBattle();
+    battle.playerIds = players;
+    battle.allSelectedPlayerMonster = field;
+    battle.allSelectedEnemyMonster = enemies;
+    battle.availableMonster = available;
+    battle.battleType = type;
+    Time::SetScale(speed);
+    turns.curMonster = acting;
     Step();
 }
 

@@ -136,9 +136,11 @@ TEST_F(InGamePanelTest, TheSpeedButtonCyclesAndRemembersTheSpeed) {
 }
 
 TEST_F(InGamePanelTest, EnemyCardsShowFaintedWaitingAndFightingCreatures) {
-    Controller().enemyIds.push_back({.id = 2, .level = 1, .uniqueID = 3});
-    Controller().enemyIds2 = {{.id = 16, .level = 2, .uniqueID = 2}};
     OpenFight();
+    Controller().enemyIds = {{.id = 10, .level = 4, .uniqueID = 1},
+                             {.id = 16, .level = 2, .uniqueID = 2},
+                             {.id = 2, .level = 1, .uniqueID = 3}};
+    Controller().enemyIds2 = {{.id = 16, .level = 2, .uniqueID = 2}};
     const int stage = DataConfigManager::Instance()->GetEvolutionLevel(2, 1);
     MonsterController& fighting = Pool::Spawn(AssetsSO::Instance()->GetMonsterPrefab(2, stage));
     fighting.ResetMonsterData();

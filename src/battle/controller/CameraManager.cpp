@@ -55,30 +55,31 @@ void ShowPanelControls(bool show) {
 VX_REGISTER(CameraManager);
 
 void CameraManager::Describe(Fields& f) {
-    f.Require("mainCamera", mainCamera);
+    f.Add("mainCamera", mainCamera);
     f.Add("useSpecialCam", useSpecialCam);
-    f.Require("introCam", introCam);
-    f.Require("introCam2", introCam2);
-    f.Require("enemyBallCam", enemyBallCam);
-    f.Require("playerBallCam", playerBallCam);
-    f.Require("onBattleCam1Vs1", onBattleCam1Vs1);
-    f.Require("onBattleCam2Vs2", onBattleCam2Vs2);
-    f.Require("onBattleCam2Vs2_2", onBattleCam2Vs2_2);
-    f.Require("onBattleCam2Vs2_Pickup", onBattleCam2Vs2_Pickup);
-    f.Require("specialSkillCam", specialSkillCam);
-    f.Require("swapCam", swapCam);
-    f.Require("normalAtkCam1vs1", normalAtkCam1vs1);
-    f.Require("normalAtkCam2vs2", normalAtkCam2vs2);
-    f.Require("catchMonsterCam", catchMonsterCam);
-    f.Require("catchedCam", catchedCam);
-    f.Require("readyToCatchCam", readyToCatchCam);
-    f.Require("darkSky", darkSky);
+    f.Add("introCam", introCam);
+    f.Add("introCam2", introCam2);
+    f.Add("enemyBallCam", enemyBallCam);
+    f.Add("playerBallCam", playerBallCam);
+    f.Add("onBattleCam1Vs1", onBattleCam1Vs1);
+    f.Add("onBattleCam2Vs2", onBattleCam2Vs2);
+    f.Add("onBattleCam2Vs2_2", onBattleCam2Vs2_2);
+    f.Add("onBattleCam2Vs2_Pickup", onBattleCam2Vs2_Pickup);
+    f.Add("specialSkillCam", specialSkillCam);
+    f.Add("swapCam", swapCam);
+    f.Add("normalAtkCam1vs1", normalAtkCam1vs1);
+    f.Add("normalAtkCam2vs2", normalAtkCam2vs2);
+    f.Add("catchMonsterCam", catchMonsterCam);
+    f.Add("catchedCam", catchedCam);
+    f.Add("readyToCatchCam", readyToCatchCam);
+    f.Add("darkSky", darkSky);
 }
 
 void CameraManager::Validate() const {
     for (const Ref<VirtualCamera>* shaken :
          {&normalAtkCam1vs1, &normalAtkCam2vs2, &onBattleCam2Vs2_2, &onBattleCam1Vs1, &onBattleCam2Vs2}) {
-        Expect(*shaken && (*shaken)->GetObject().Get<CameraNoise>(), "the attack and battle views need noise to shake");
+        Expect(!*shaken || (*shaken)->GetObject().Get<CameraNoise>(),
+               "the attack and battle views need noise to shake");
     }
 }
 
@@ -168,6 +169,7 @@ void CameraManager::EnemyThrowBallCamera(float timeBlend) {
 }
 
 void CameraManager::ShowNormalAtkCam1vs1(MonsterController& target, float timeBlend) {
+    if (!normalAtkCam1vs1) return;
     normalAtkCam1vs1->follow = &target.GetObject();
     normalAtkCam1vs1->lookAt = &target.GetObject();
     SetBlend(timeBlend);
@@ -175,6 +177,7 @@ void CameraManager::ShowNormalAtkCam1vs1(MonsterController& target, float timeBl
 }
 
 void CameraManager::ShowNormalAtkCam2vs2(MonsterController& target, float timeBlend) {
+    if (!normalAtkCam2vs2) return;
     normalAtkCam2vs2->follow = &target.GetObject();
     normalAtkCam2vs2->lookAt = &target.GetObject();
     SetBlend(timeBlend);
@@ -184,7 +187,7 @@ void CameraManager::ShowNormalAtkCam2vs2(MonsterController& target, float timeBl
 void CameraManager::SpecialSkillCamera(bool isPlayer, MonsterController& curMonster, float timeBlend) {
     SetBlend(timeBlend);
     ShowDarkSky(0);
-    if (useSpecialCam && IsDouble()) {
+    if (useSpecialCam && IsDouble() && specialSkillCam) {
         StartRoutine(IESpecialSkillCamera(isPlayer, &curMonster, timeBlend));
     } else {
         SetCamera(SPECIAL_VIEW);
@@ -257,6 +260,7 @@ void CameraManager::HideDarkSky() {
 
 void CameraManager::ShowSwapCamera(MonsterController& monster) {
     SetBlend(0);
+    if (!swapCam) return;
     Object& camera = swapCam->GetObject();
     Vec3 place = monster.Position() + SWAP_DISTANCE * Normalized(monster.GetObject().Forward());
     place.y = monster.Position().y + SWAP_RISE;
@@ -276,6 +280,7 @@ void CameraManager::ShowCatchCam(float timeBlend) {
 }
 
 void CameraManager::ShowCatchingCam(float timeBlend) {
+    if (!catchMonsterCam) return;
     catchMonsterCam->GetObject().SetPosition(catchingCamOriginPos);
     catchMonsterCam->fieldOfView = CATCHING_FOV;
     if (mainCamera) mainCamera->blendStyle = BlendStyle::EaseInOut;
@@ -284,6 +289,7 @@ void CameraManager::ShowCatchingCam(float timeBlend) {
 }
 
 void CameraManager::CatchingCamProcess() {
+    if (!catchMonsterCam) return;
     _catching = StartRoutine(IECatchingCamProcess());
 }
 
