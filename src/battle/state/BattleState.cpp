@@ -93,7 +93,12 @@ void BattleState::OnBegin() {
 
 void BattleState::ChangeToBattleMode() {
     const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
-    if (!scene || scene->state != GameState::Battle) return;
+    if (!scene) return;
+    if (scene->state != GameState::Battle) {
+        // The battle was left while its arena loaded: the map that the leaving showed comes back.
+        if (!GameplaySceneManager::IsInHouse()) scene->worldMapController->ShowMainMap();
+        return;
+    }
     ShowBodies(*scene, false);
     AudioManager::Instance()->PlayPrepareBattleMusic(
         indoorMusicType == IndoorMusicType::Gym ? AudioManager::MusicType::Gym : AudioManager::MusicType::Normal);

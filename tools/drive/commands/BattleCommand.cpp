@@ -4,6 +4,7 @@
 #include "battle/creature/MonsterController.h"
 #include "battle/state/ArenaBattleController.h"
 #include "battle/state/BattleState.h"
+#include "battle/state/TmpGameType.h"
 #include "battle/turns/TurnBasedManager.h"
 #include "battle/ui/BattlePausePopup.h"
 #include "battle/ui/BattleScreen.h"
@@ -27,16 +28,11 @@ namespace {
 
 constexpr double OPENING_SECONDS = 3.2;
 
-/// Until the arena brings its own, a battle layer for the screens to drive.
+/// The gameplay scene's battle layer.
 ZKR::BattleController& Layer() {
-    if (const auto manager = ZKR::GamePlayManager::Instance()) return *manager->battleController;
-    Object& layer = Object::Create("BattleLayer");
-    auto& controller = layer.Add<ZKR::BattleController>();
-    layer.Add<BattleNS::TurnBasedManager>();
-    layer.Add<CameraManager>();
-    layer.Add<ArenaBattleController>();
-    layer.Add<ZKR::GamePlayManager>().battleController = &controller;
-    return controller;
+    const auto manager = ZKR::GamePlayManager::Instance();
+    Expect(manager && manager->battleController, "the gameplay scene has no battle layer");
+    return *manager->battleController;
 }
 
 MonsterController& Fighter(int species, int level, int uniqueID) {
@@ -59,8 +55,14 @@ void SetUpTrainer(ZKR::BattleController& controller, bool isDouble) {
     state.enemyDatas = trainer;
     state.mode = BattleMode::Trainer;
     state.battleController = &controller.GetObject().Require<ArenaBattleController>();
-    controller.battleType =
+    TmpGameType& settings = TmpGameType::Current();
+    settings.isCatchingModeCache = false;
+    settings.battleTypeCache =
         isDouble ? ZKR::BattleController::BattleType::Double : ZKR::BattleController::BattleType::Single;
+}
+
+/// The roster as the battle would stand after the picks: the second creature fainted, the third on the field.
+void LayOutSides(ZKR::BattleController& controller) {
     controller.enemyIds = {{.id = 25, .level = 30, .uniqueID = 1},
                            {.id = 16, .level = 12, .uniqueID = 2},
                            {.id = 2, .level = 140, .uniqueID = 3}};
@@ -73,8 +75,19 @@ void SetUpTrainer(ZKR::BattleController& controller, bool isDouble) {
 
 /// Brings up the battle screen at one of its steps: versus, pick, cards, fight, double, swap, skill, trainer-win,
 /// caught, released, defeated or pause. With "taught" the player has been through every lesson of the battle.
+/// "leave won" or "leave lost" ends the running battle with that result, as the result panels do.
 Json Battle(Driver& driver, Arguments& arguments) {
     const std::string step = arguments.Word();
+    if (step == "leave") {
+        const std::string result = arguments.Word();
+        Expect(result == "won" || result == "lost", "a battle is left 'won' or 'lost'");
+        GameplaySceneManager& scene = *GameplaySceneManager::Instance();
+        Expect(scene.state == GameState::Battle, "no battle is running");
+        scene.battleState->isWin = result == "won";
+        scene.ReturnFromBattle();
+        driver.Wait(0.5);
+        return {};
+    }
     if (!arguments.IsEmpty()) {
         Expect(arguments.Word() == "taught", "the only option of a step is 'taught'");
         OtherDataRuntime& flags = OtherData();
@@ -90,7 +103,10 @@ Json Battle(Driver& driver, Arguments& arguments) {
     // A step starts afresh, without the popups that an earlier one left open.
     root.battleScreen->pausePanel->SetActive(false);
     root.battleScreen->ingamePanel->skill1Panel->adsPopup->SetActive(false);
-    GuiManager::Instance()->ShowBattleScreen([&root] { root.InitBattle(); });
+    GuiManager::Instance()->ShowBattleScreen([&root, &controller] {
+        root.InitBattle();
+        LayOutSides(controller);
+    });
     driver.Step();
     if (step == "versus") return {};
     driver.Wait(OPENING_SECONDS);
