@@ -2,6 +2,8 @@
 #include "map/areas/IndoorAreas.h"
 #include "map/controllers/MainMapController.h"
 #include "map/controllers/WorldMapController.h"
+#include "map/screens/MapScreen.h"
+#include "map/screens/MinimapQuestStepIndicator.h"
 #include "quest/QuestTest.h"
 #include "quest/driver/GameObjectQuest.h"
 #include "quest/driver/QuestHandler.h"
@@ -143,6 +145,27 @@ TEST_F(BaseQuestStepTest, AStageChangesTheSavedNpcsOfOtherMapsForGood) {
     const auto indoors = WorldData().GetMapDataRuntime(1)->GetIndoorDataRuntime(3, 1)->GetNPCDataRuntime(7);
     EXPECT_TRUE(indoors->hasInit && indoors->isVisible && indoors->fighted);
     EXPECT_FALSE(indoors->canPass);
+}
+
+// The world map shows each navigated target of the live steps on its world's panel, and its button follows the quest.
+TEST_F(BaseQuestStepTest, TheWorldMapMarksTheTargetsAndTogglesTheQuestFollowed) {
+    AddQuest({StepOf(Group("AB", 1))}).questName = {"Quest_0_Name"};
+    Begin();
+    Thing("B").SetFirstNavigate(false);
+    Gui().ShowMapScreen();
+    RunFor(1);
+    Gui().GetObject().GetInChildren<MapScreen>()->OnClick_ChangeMap(1);
+    const auto markers = Gui().GetObject().GetAllInChildren<MinimapQuestStepIndicator>();
+    ASSERT_EQ(markers.size(), 1);
+    MinimapQuestStepIndicator& marker = *markers[0];
+    EXPECT_TRUE(marker.IsActiveInHierarchy());
+    EXPECT_EQ(marker.InteractableName(), "A Lantern Lit");
+    EXPECT_TRUE(marker.indicatorQuest->IsActive());
+    marker.OnQuestStepSelected();
+    EXPECT_EQ(QuestData().GetCurrentNavigateQuest(), nullptr);
+    EXPECT_FALSE(marker.indicatorQuest->IsActive());
+    marker.OnQuestStepSelected();
+    EXPECT_TRUE(Current().IsNavigated());
 }
 
 }  // namespace

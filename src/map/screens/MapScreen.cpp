@@ -10,6 +10,8 @@
 #include "engine/fields/Fields.h"
 #include "map/screens/MapPanel.h"
 #include "map/screens/MinimapQuestStepIndicator.h"
+#include "quest/driver/BaseQuestStep.h"
+#include "quest/driver/QuestHandler.h"
 #include "ui/home/TutBase.h"
 #include "ui/host/GuiManager.h"
 
@@ -45,12 +47,25 @@ void MapScreen::OnEnable() {
         lockMaps.at(world)->SetActive(!isVisited);
     }
     for (const auto& marker : _listMinimapQuestIndicator) marker->SetActive(false);
-    // TODO(quest): for each navigation entry of the current steps whose quest IsNavigate, take the next marker from
-    // _listMinimapQuestIndicator (making it from questIndicatorPref when there is none), show it, bind it to the step
-    // and place it on panel mapID at navigateOnMap (SetMinimapQuestIndicator). Skip an entry without navigateOnMap
-    // or whose mapID names no panel.
+    ShowQuestTargets();
     OtherData().notifyMap = false;
     OnClick_ChangeMap(current);
+}
+
+void MapScreen::ShowQuestTargets() {
+    std::size_t used = 0;
+    for (const Ref<BaseQuestStep>& step : QuestHandler::ListCurrentQuestStep()) {
+        for (const NavigateCustomComponent& target : step->ListNavigateCustomComponent()) {
+            const Object* onMap = target.navigateOnMap.Get();
+            if (!target.IsNavigate() || !onMap || target.mapID < 0 || target.mapID >= std::ssize(panelMaps)) continue;
+            if (used == _listMinimapQuestIndicator.size())
+                _listMinimapQuestIndicator.emplace_back(questIndicatorPref.Instantiate(&GetObject()));
+            MinimapQuestStepIndicator& marker = *_listMinimapQuestIndicator[used++];
+            marker.SetActive(true);
+            panelMaps[target.mapID]->SetMinimapQuestIndicator(marker, *onMap);
+            marker.SetQuestStep(*step);
+        }
+    }
 }
 
 void MapScreen::OnClick_ChangeMap(int index) {

@@ -47,6 +47,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// A marker on its world's map for each target that the current steps lead to.
+    void ShowQuestTargets();
 
     int _selectedIndex = -1;
     Action _onClickInteract;

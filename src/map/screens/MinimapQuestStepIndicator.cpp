@@ -1,6 +1,11 @@
 #include "map/screens/MinimapQuestStepIndicator.h"
 
+#include "core/save/SavedData.h"
 #include "engine/fields/Fields.h"
+#include "quest/driver/BaseQuestStep.h"
+#include "quest/driver/QuestDataAssetSO.h"
+#include "quest/driver/QuestHandler.h"
+#include "quest/driver/QuestItemDataAssetSO.h"
 
 namespace vx {
 
@@ -12,12 +17,23 @@ void MinimapQuestStepIndicator::Describe(Fields& f) {
     f.Operation("OnQuestStepSelected", this, &MinimapQuestStepIndicator::OnQuestStepSelected);
 }
 
+void MinimapQuestStepIndicator::SetQuestStep(BaseQuestStep& questStep) {
+    _questStep = questStep;
+    Refresh();
+}
+
 void MinimapQuestStepIndicator::Refresh() {
-    // TODO(quest): with a step, take its quest's name and show indicatorQuest iff it is the user's navigated quest.
+    const BaseQuestStep* step = _questStep.Get();
+    if (!step || !step->QuestDataRuntimeOf()) return;
+    if (const QuestItemDataAssetSO* quest = QuestHandler::QuestDataAsset().GetMainQuest(step->QuestID()))
+        _questName = quest->questName.Text();
+    indicatorQuest->SetActive(step->IsNavigated());
 }
 
 void MinimapQuestStepIndicator::OnQuestStepSelected() {
-    // TODO(quest): follow this step's quest, or none when it already is (QuestHandler::SetNavigateQuest).
+    const BaseQuestStep* step = _questStep.Get();
+    if (!step || !step->QuestDataRuntimeOf()) return;
+    QuestHandler::SetNavigateQuest(step->IsNavigated() ? nullptr : step->SharedQuestDataRuntime());
 }
 
 }  // namespace vx

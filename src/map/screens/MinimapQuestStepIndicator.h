@@ -4,6 +4,8 @@
 
 namespace vx {
 
+class BaseQuestStep;
+
 /// The target of a current quest step on a world's map. Tapping its button makes its quest the one that is followed.
 class MinimapQuestStepIndicator : public MinimapInteractable {
 public:
@@ -13,13 +15,15 @@ public:
     void Describe(Fields& f) override;
 
     std::string InteractableName() const override { return _questName; }
+    /// The step whose target it shows.
+    void SetQuestStep(BaseQuestStep& questStep);
     /// Names the step's quest and shows whether it is followed. Without a step it does nothing.
     void Refresh();
     void OnQuestStepSelected();
 
 private:
     std::string _questName = "Quest";
-    // TODO(quest): the step shown, bound by SetQuestStep; a main quest's name comes from the quest registry.
+    Ref<BaseQuestStep> _questStep;
 };
 
 }  // namespace vx

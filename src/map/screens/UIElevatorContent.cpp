@@ -12,6 +12,8 @@
 #include "engine/tween/Tweens.h"
 #include "map/format/FloorName.h"
 #include "map/format/WorldTextAssetsSO.h"
+#include "quest/driver/BaseQuestStep.h"
+#include "quest/driver/QuestHandler.h"
 #include "world/scene/GameplaySceneManager.h"
 
 namespace vx {
@@ -69,7 +71,16 @@ void UIElevatorContent::Init(int mapID, int indoorID, int indoorLayer) {
                     spriteElevatorBtns[floor % spriteElevatorBtns.size()]);
         button.SetIndicatorQuest(false);
     }
-    // TODO(quest): mark the floor of each current step's target in this room, and floor 0 for a target elsewhere.
+    // A target elsewhere is reached by leaving, which is on floor 0.
+    for (const Ref<BaseQuestStep>& step : QuestHandler::ListCurrentQuestStep()) {
+        if (!step->IsNavigated()) continue;
+        for (const NavigateCustomComponent& target : step->ListNavigateCustomComponent()) {
+            if (!target.IsNavigate()) continue;
+            const int floor = target.IsMatchIndoorID(mapID, indoorID) ? target.indoorLayer : 0;
+            if (floor >= 0 && floor < floorCount && _listUIElevator[floor]->IsActive())
+                _listUIElevator[floor]->SetIndicatorQuest(true);
+        }
+    }
 }
 
 void UIElevatorContent::DoShow() {
