@@ -17,6 +17,7 @@
 #include "world/npc/NpcDynamic.h"
 #include "world/npc/NpcMonsterNormal.h"
 #include "world/npc/NpcPath.h"
+#include "world/npc/NpcTrainerFollow.h"
 #include "world/npc/NpcTrainerNormal.h"
 #include "world/npc/PatrolPath.h"
 #include "world/player/PlayerController.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int TRAINER = 10;
 constexpr int GATE = 200;
 constexpr int WILD = 43;
+constexpr int WALKER = 14;
 constexpr int TICKET = 131;
 
 struct PathCase {
@@ -247,6 +249,42 @@ TEST_F(NpcTest, AfterALostBattleATrainerWaitsForThePlayerToLeave) {
     Leave();
     Meet(trainer);
     EXPECT_EQ(NpcController::Engaged(), &trainer);
+}
+
+TEST_F(NpcTest, AWalkingTrainerComesUpAndBeatenGivesItsCreatureWhileEverythingStands) {
+    auto& walker = static_cast<NpcTrainerFollow&>(Npc(WALKER));
+    walker.giftType = GiftType::Monster;
+    walker.monsterGiftId = Vec2(25, 5);
+    const int creatures = UserData().unlockedMonsters.Count();
+    Enter(walker);
+    const float start = glm::distance(walker.character->Position(), Player().Position());
+    RunFor(1.5);
+    EXPECT_LT(glm::distance(walker.character->Position(), Player().Position()), start);
+    TapThrough();
+    Fight();
+    RunFor(0.5);
+    EXPECT_EQ(UserData().unlockedMonsters.Count(), creatures + 1);
+    EXPECT_EQ(Scene().worldSpeed, 0);
+    TapThrough();
+    EXPECT_EQ(Scene().worldSpeed, 1);
+    ASSERT_TRUE(Gui().collectionPopup->IsActive());
+    EXPECT_TRUE(walker.trigger->IsEnabled());
+    EXPECT_FALSE(walker.triggerBox->IsEnabled());
+    EXPECT_EQ(walker.moveState, NpcController::MoveState::Path);
+}
+
+TEST_F(NpcTest, APlayerBeatenByAWalkingTrainerIsSentOutOfItsArea) {
+    NpcController& walker = Npc(WALKER);
+    playerWins = false;
+    Enter(walker);
+    TapThrough();
+    Fight();
+    TapThrough();
+    EXPECT_FALSE(walker.FIGHTED());
+    EXPECT_TRUE(Player().forceUpdateInput);
+    RunFor(2.2);
+    EXPECT_FALSE(Player().forceUpdateInput);
+    EXPECT_EQ(NpcController::Engaged(), nullptr);
 }
 
 TEST_F(NpcTest, AGateLetsThroughForGoodOnlyWhoHoldsItsTicket) {

@@ -1,5 +1,7 @@
 #include "world/npc/EnemyController.h"
 
+#include "battle/creature/BattleBall.h"
+#include "battle/creature/EffectManager.h"
 #include "core/data/AssetsSO.h"
 #include "core/template/Timer.h"
 #include "engine/fields/Fields.h"
@@ -17,6 +19,11 @@ namespace vx {
 namespace {
 
 constexpr float DIALOGUE_DELAY = 0.2f;
+constexpr float THROW_WIND_UP = 1;
+/// From the feet, along its forward, right and up.
+constexpr float HAND_FORWARD = 0.35f;
+constexpr float HAND_RIGHT = 0.175f;
+constexpr float HAND_UP = 0.525f;
 
 }  // namespace
 
@@ -156,6 +163,15 @@ void EnemyController::EndBattle() {
     if (namePanel) namePanel->ShowName();
     ShowEquipments(true);
     StopActivity();
+}
+
+void EnemyController::ThrowBall(bool isPlayer, int id, int level) {
+    GetAnimator().OnBattleThrowing();
+    Timer::Schedule(this, THROW_WIND_UP, [this, isPlayer, id, level] {
+        const Object& body = GetObject();
+        const Vec3 hand = Position() + body.Forward() * HAND_FORWARD + body.Right() * HAND_RIGHT + UP * HAND_UP;
+        EffectManager::Instance()->SpawnBattleBall().Throw(hand, isPlayer, id, level);
+    });
 }
 
 void EnemyController::StartSurfing() {
