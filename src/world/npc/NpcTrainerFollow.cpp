@@ -74,7 +74,14 @@ void NpcTrainerFollow::SetFIGHTED(bool fighted) {
     SetNameIcon();
 }
 
+void NpcTrainerFollow::HoldWorld(bool hold) {
+    _holdsWorld = hold;
+    GameplaySceneManager::Instance()->worldSpeed = hold ? 0 : 1;
+}
+
 void NpcTrainerFollow::OnUpdate() {
+    // The screens that come back after a battle free the world as they open: it stays still for the lines all the same.
+    if (_holdsWorld) GameplaySceneManager::Instance()->worldSpeed = 0;
     NpcController::OnUpdate();
     MoveTriggerToCharacter(trigger.Get());
     UpdatePlayerInput();
@@ -166,6 +173,7 @@ void NpcTrainerFollow::OnPlayerExit(PlayerController& contact) {
 
 void NpcTrainerFollow::OnDestroy() {
     NpcController::OnDestroy();
+    if (_holdsWorld && GameplaySceneManager::CheckIfExist()) HoldWorld(false);
     if (player) StopPushBack();
 }
 
@@ -192,10 +200,10 @@ void NpcTrainerFollow::AfterBattle(bool isWin) {
     }
     // The creature goes into the save with the fight, so that quitting during the lines loses neither.
     const bool gives = GiveMonster();
-    GameplaySceneManager::Instance()->worldSpeed = 0;
+    HoldWorld(true);
     ShowLoseFightDialogue(Guard([this, gives] {
         if (gives) ShowMonsterPopup();
-        GameplaySceneManager::Instance()->worldSpeed = 1;
+        HoldWorld(false);
         EndInteractive();
         GoToPath();
         OnLoseFight();

@@ -54,7 +54,11 @@ private:
     void PushBack();
     /// When the player has gone before the trainer got there.
     void GiveUp();
+    /// Every character stands still while it holds the world.
+    void HoldWorld(bool hold);
     Routine IEWait();
+
+    bool _holdsWorld = false;
 };
 
 }  // namespace vx
