@@ -56,7 +56,8 @@ void BattleSpecialSkill::DealHit(float damage) {
     // A disarmed attacker's visual still plays, and deals nothing.
     if (!attacker->listCanAttack.Allows(*attackAffection) || !target->CanTakeDamage(*attackAffection)) return;
     const float counter = DataConfigManager::GetCouterValue(attacker->type, target->type);
-    target->GetDamage(damage, counter, attacker->GetCrit());
+    // A dodged hit marks the record, as a normal attack's does, for the conditions that look for dodges.
+    if (target->GetDamage(damage, counter, attacker->GetCrit())) attackAffection->SetDodged();
 }
 
 void BattleSpecialSkill::ShakeCamera(float strength, float seconds) const {

@@ -11,10 +11,8 @@ namespace vx::SkillTurnPoints {
 namespace {
 
 template <class Status>
-bool Holds(const Ref<MonsterController>& monster) {
-    return monster && std::ranges::any_of(monster->listMonsterStatus, [](const std::shared_ptr<MonsterStatus>& each) {
-               return dynamic_cast<const Status*>(each->baseStatusSO.Get()) != nullptr;
-           });
+bool Is(const MonsterStatus& status) {
+    return dynamic_cast<const Status*>(status.baseStatusSO.Get()) != nullptr;
 }
 
 void Evaluate(MonsterController& monster, bool isPreAction) {
@@ -26,8 +24,18 @@ void Evaluate(MonsterController& monster, bool isPreAction) {
 }  // namespace
 
 void MoveFirstAndLast(std::vector<Ref<MonsterController>>& order) {
-    std::ranges::stable_partition(order, Holds<FirstStatusSO>);
-    std::stable_partition(order.begin(), order.end(), [](const auto& each) { return !Holds<LastStatusSO>(each); });
+    // Place by place, and each holder's statuses by index. Both are read again at every step: a move changes who
+    // stands at a place, so a later holder of a go-first status ends ahead of an earlier one.
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        for (std::size_t index = 0; order[place] && index < order[place]->listMonsterStatus.size(); ++index) {
+            const MonsterStatus& status = *order[place]->listMonsterStatus[index];
+            const bool first = Is<FirstStatusSO>(status);
+            if (!first && !Is<LastStatusSO>(status)) continue;
+            Ref<MonsterController> moving = order[place];
+            order.erase(order.begin() + static_cast<std::ptrdiff_t>(place));
+            order.insert(first ? order.begin() : order.end(), std::move(moving));
+        }
+    }
 }
 
 void PreActionPhase(MonsterController& monster) {

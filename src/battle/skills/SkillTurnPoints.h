@@ -13,8 +13,8 @@ class MonsterController;
 
 namespace SkillTurnPoints {
 
-/// Moves the holders of a go-first status to the front of a round's order and those of a go-last status to its end,
-/// each group keeping its order. Only the round's opening order changes.
+/// Walks a round's order place by place, moving the holder of a go-first status to the front and that of a go-last
+/// status to the end as the walk reaches it. Only the round's opening order changes.
 void MoveFirstAndLast(std::vector<Ref<MonsterController>>& order);
 
 /// Marks the creature as having acted in this round and lets its passive act, if its phase is before the action.

@@ -150,7 +150,8 @@ void ChangeStatStatusSO::ActiveStatus(MonsterController& owner, float value, int
     const int entry = EntryId(skillID);
     if (entry == NO_ENTRY) return;
     if (statsType == StatsType::All) {
-        Tick(owner, entry);
+        CountDown(owner, entry);
+        owner.SpawnSkillFx(entry);
         return;
     }
     SayEntry(entry, {owner.GetMonsterNameColor(), Value(value)});

@@ -17,6 +17,13 @@ TEST_F(SkillTurnPointsTest, GoingFirstAndLastMovesOnlyTheHoldersOfTheRound) {
     SkillTurnPoints::MoveFirstAndLast(order);
     EXPECT_THAT(order, testing::ElementsAre(Ref<MonsterController>(&panda), Ref<MonsterController>(&axolotl),
                                             Ref<MonsterController>(&other), Ref<MonsterController>(&hare)));
+
+    // The walk moves each holder as it reaches it, so the later of two go-first holders ends in front.
+    axolotl.OnApplyStatus(&panda, GO_FIRST, 1, 2, false, 1);
+    order = {&panda, &axolotl, &other, &hare};
+    SkillTurnPoints::MoveFirstAndLast(order);
+    EXPECT_THAT(order, testing::ElementsAre(Ref<MonsterController>(&axolotl), Ref<MonsterController>(&panda),
+                                            Ref<MonsterController>(&other), Ref<MonsterController>(&hare)));
 }
 
 TEST_F(SkillTurnPointsTest, TheTurnsStartMarksTheCreatureAndActsBeforeItsAction) {

@@ -90,6 +90,18 @@ TEST_F(SpecialSkillsTest, ADisarmedAttackersVisualPlaysAndDealsNothing) {
     EXPECT_EQ(other.chealth, 200);
 }
 
+TEST_F(SpecialSkillsTest, ADodgedHitMarksTheRecordForTheDodgeConditions) {
+    MonsterController& hare = Standing(HARE);
+    MonsterController& other = Standing(HARE, true);
+    other.chealth = other.healthStat = 200;
+    // Past the battle's first refused draws, with a run of one draw that succeeds: every hit is dodged.
+    other.dodgeBag = {.size = 1, .refused = 100};
+    Fire<BattleMissilesSkill>("effects/specials/missile-grass", hare, other, 90, other.GetObject().Position());
+    RunFor(1);
+    EXPECT_EQ(other.chealth, 200);
+    EXPECT_TRUE(hare.attackAffection->isDodge);
+}
+
 TEST_F(SpecialSkillsTest, StoppingASprayBetweenHitsLeavesNothingBehind) {
     MonsterController& hare = Standing(HARE);
     MonsterController& other = Standing(HARE, true);
