@@ -11,7 +11,7 @@ namespace vx {
 namespace {
 
 constexpr int STARTER = 16;
-constexpr int CREATION_STEP = 0;
+constexpr int CREATION_STEP = 1;
 
 /// A save whose quests a migration reset: it holds a character, but the story starts again.
 class ContinueGameTest : public CanvasTest {

@@ -12,12 +12,19 @@ Ref<PlayerController> Player() {
     return GameplaySceneManager::CheckIfExist() ? GameplaySceneManager::Instance()->player : nullptr;
 }
 
-/// Taps through the splash and the character creator, taking what it offers first.
+/// Taps through the splash, the opening and the character creator, taking what it offers first.
 Json PlayCreation(Driver& driver, Arguments&) {
     const auto run = [&](std::string_view line) {
         const Json answer = Execute(driver, line);
         Expect(answer.Get("ok").AsBool(), "{}", answer.Dump());
     };
+    const auto shown = [&](std::string_view control) {
+        return Execute(driver, fmt::format("until control={} 0.2", control)).Get("ok").AsBool();
+    };
+    // Each page of the opening takes two taps: one finishes its line, the other turns it.
+    run("until control=Turn 20");
+    constexpr int MOST_OPENING_TAPS = 40;
+    for (int tap = 0; tap < MOST_OPENING_TAPS && shown("Turn"); ++tap) run("press Turn");
     constexpr int PAGES_BEFORE_NAME = 3;
     for (int page = 0; page < PAGES_BEFORE_NAME; ++page) {
         run("until control=Next 20");
