@@ -107,5 +107,26 @@ TEST_F(SkillRecordsTest, AGameSkillUsedOnAFoeAppliesItsStatusToThatFoe) {
     EXPECT_TRUE(toad.listMonsterStatus.empty());
 }
 
+TEST_F(SkillRecordsTest, GameSkillsThatLookAtAPartnerActOnceInADoubleBattle) {
+    constexpr int OWL = 12;   // Its second skill lowers the critical stat of the foe that its partner struck.
+    constexpr int LYNX = 13;  // Its passive frees its second skill when a partner is struck hard before acting.
+    MonsterController& owl = Standing(OWL, false, 40);
+    MonsterController& lynx = Standing(LYNX);
+    MonsterController& panda = Standing(PANDA, true);
+    MonsterController& foe = Standing(HARE, true);
+
+    Hit(lynx, panda);
+    owl.UseSkill(true, foe, false, true);
+    EXPECT_EQ(panda.listMonsterStatus.size(), 1u);
+
+    // Its own critical wound is not a partner's.
+    Hit(panda, lynx, 5, true);
+    AskPassive(lynx, true);
+    EXPECT_FALSE(lynx.freeUseSkill_2);
+    Hit(foe, owl, 5, true);
+    AskPassive(lynx, true);
+    EXPECT_TRUE(lynx.freeUseSkill_2);
+}
+
 }  // namespace
 }  // namespace vx
