@@ -151,7 +151,7 @@ void NewSkillDataSO::CheckFunction(const BasePassiveSkillFunctionSO& function, c
     if (dynamic_cast<const ApplyStatusPassiveSkillFunction*>(&function)) {
         FloatAt(variables, 0);
         const BaseStatusSO& status = *GetStatus(IntAt(variables, 3));
-        // At the turn's start the holder's own turn would tick it before it ever ends.
+        // At phase 0 it would tick only after actions, and its holder takes none.
         Expect(!dynamic_cast<const ForbidTurnStatusSO*>(&status) || phase == 1,
                "a forbid-turn status needs int[2] 1, or it may never expire");
     } else if (dynamic_cast<const ModifyHPByXPassiveSkillFunctionSO*>(&function)) {
