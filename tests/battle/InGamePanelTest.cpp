@@ -221,6 +221,8 @@ TEST_F(InGamePanelTest, SkillButtonsChargeFillAndTurnReady) {
     EXPECT_TRUE(skill.unlockObj->IsActive());
     EXPECT_FLOAT_EQ(skill.skillProgress->FillAmount(), 1);
     EXPECT_TRUE(Fight().skill1_Effect);
+    // Ready, but not before the next player action: this one went on the strike.
+    EXPECT_FALSE(skill.btn->IsInteractable());
     RunFor(1.5);
     EXPECT_FALSE(Fight().attackPanel->IsActive());
 }
@@ -293,6 +295,21 @@ TEST_F(InGamePanelTest, TheFirstStrikesPointerComesOnlyWhileTheTurnStillWaits) {
         if (strikesAtOnce) Fight().OnClick_NormalAtk();
         RunFor(0.5);
         EXPECT_EQ(Gui().tutBase->targetButton.Get() == Fight().attackTutBtn.Get(), !strikesAtOnce);
+    }
+}
+
+TEST_F(InGamePanelTest, TheFirstBattleHoldsBackOnlyTheSuperCritLesson) {
+    OtherData().firstBattle = true;
+    OtherData().tutSpeedUpGame = true;
+    for (const bool isSuperCritDue : {true, false}) {
+        OtherData().tutSuperCrit = isSuperCritDue;
+        Gui().tutBase->Hide();
+        Fight().isFirstStrike = false;
+        OpenFight();
+        EXPECT_NE(Gui().tutBase->targetButton.Get(), Fight().attackAdsBtn.Get()) << isSuperCritDue;
+        EXPECT_EQ(Fight().changeBattleSpeedTut->IsActive(), !isSuperCritDue) << isSuperCritDue;
+        RunFor(0.5);
+        EXPECT_EQ(Gui().tutBase->targetButton.Get(), Fight().attackTutBtn.Get()) << isSuperCritDue;
     }
 }
 

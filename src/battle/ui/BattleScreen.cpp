@@ -176,10 +176,10 @@ void BattleScreen::ShowAttackPanel() {
                 if (panel.IsAwaitingAction() && panel.ActionTurn() == turn) Pointer().Show(*panel.attackTutBtn);
             });
         }
-        return;
     }
+    // Only the super-crit lesson gives way to the first battle; the later lessons follow either way.
     const bool isCatching = IsCatchingBattle();
-    if (flags.tutSuperCrit && !isCatching) {
+    if (!flags.firstBattle && flags.tutSuperCrit && !isCatching) {
         Pointer().Show(*panel.attackAdsBtn, [] { OtherData().tutSuperCrit = false; });
     }
     if (flags.tutSpeedUpGame && !flags.tutSuperCrit && !isCatching) {

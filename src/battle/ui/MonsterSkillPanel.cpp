@@ -142,7 +142,12 @@ void MonsterSkillPanel::InitSkillPointTxt(float point) {
     Tweens::Kill(*skillProgress);
     Tweens::Fill(*skillProgress, 1 - amount, FILL_SECONDS).OnComplete(Guard([this, amount] {
         if (amount != 1) return;
-        SetUnlockState();
+        // The button turns ready but stays off: the strike that earned the points has used this turn, and the next
+        // player action sets every button afresh.
+        unlocked = true;
+        used = false;
+        skillProgress->SetFillAmount(1);
+        ShowLook(unlockObj);
         ZKR::InGamePanel& panel = *Screen().ingamePanel;
         isSkill1 ? panel.SpawnSkill1PointVfx() : panel.SpawnSkill2PointVfx();
     }));
