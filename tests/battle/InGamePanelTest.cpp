@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "battle/BattleScreenTest.h"
 #include "battle/controller/GamePlayManager.h"
 #include "battle/creature/MonsterController.h"
@@ -185,6 +187,26 @@ TEST_F(InGamePanelTest, EachBarsSegmentsAreColouredByItsOwnTableAndWriteTheirFac
         bar.OnPauseAndHide();
         Screen().HideAttackPanel(0);
     }
+}
+
+TEST_F(InGamePanelTest, TheSweepLightsTheSegmentUnderTheCursorAndStrikesWithItsFactor) {
+    TmpGameType::Current().battleDamageBonusBarID = 2;
+    OpenFight();
+    ZKR::DamageBonusPanel& bar = *Fight().damageBonusPanel;
+    const Object& cursor = *bar.GetObject().Find("Cursor");
+    int checked = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        const float x = cursor.LocalPosition().x;
+        const int segment = static_cast<int>(std::lround(x / 152)) + 2;
+        // Within a frame's travel of a border either segment may be the one just reported.
+        if (std::abs(x - (segment - 2) * 152.0f) > 76 - 12) continue;
+        ++checked;
+        EXPECT_TRUE(bar.elements[segment]->IsActive()) << "cursor at " << x;
+        EXPECT_EQ(Controller().bonusDamage, *ZKR::DamageBonusPanel::Multiplier(2, segment)) << "cursor at " << x;
+    }
+    EXPECT_GT(checked, 100);
+    bar.OnPauseAndHide();
 }
 
 TEST_F(InGamePanelTest, ALitSegmentStaysLitWhenItIsReportedAgain) {
