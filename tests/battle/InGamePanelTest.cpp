@@ -112,6 +112,20 @@ TEST_F(InGamePanelTest, SwapNeedsAReserveCreatureThatNoPickHasClaimed) {
     EXPECT_FALSE(Fight().swapBtn->IsInteractable());
 }
 
+TEST_F(InGamePanelTest, BackFromASwapPickTheSwapButtonStaysOffForTheRestOfTheTurn) {
+    Controller().playerIds = {{.id = 2, .level = 3, .uniqueID = 77}, {.id = 16, .level = 3, .uniqueID = 78}};
+    Acting(10, 5);
+    BattleNS::TurnBasedManager::Instance()->playerSwapRemain = 1;
+    OpenFight();
+    ASSERT_TRUE(Fight().swapBtn->IsInteractable());
+    Fight().OnCLick_SwapMonster();
+    Fight().selections[0]->OnClick_Event();
+    RunFor(ZKR::BattleController::SWAP_NOTICE_SECONDS + 0.5f);
+    ASSERT_TRUE(Fight().attackPanel->IsActive());
+    // The other reserve creature is still free, but this turn has had its swap.
+    EXPECT_FALSE(Fight().swapBtn->IsInteractable());
+}
+
 TEST_F(InGamePanelTest, TheSwapLessonWaitsForTheFifthMainQuestOnceTheCreatureHasStruck) {
     OtherData().tutSwap = true;
     Controller().playerIds = {{.id = 2, .level = 3, .uniqueID = 77}};

@@ -394,7 +394,6 @@ void InGamePanel::OnClick_BackToAtk() {
     ads->SetActive(left <= 0);
     swapRemain->SetActive(left > 0);
     if (left > 0) swapRemain->SetText(Remaining(left));
-    RefreshSwapButton();
     if (Controller().battleType != BattleController::BattleType::Double || !turns) return;
     const auto effects = EffectManager::Instance();
     if (!effects) return;

@@ -124,8 +124,6 @@ public:
     /// Takes the turn's one action; false when it has been taken or `turn` has passed.
     bool TakeAction(int turn);
     bool TakeAction() { return TakeAction(_actionTurn); }
-    /// A reserve creature that no pick has claimed yet. Whoever else enables the swap button asks this too.
-    bool HasCreatureToSwap() const;
 
 private:
     void OnEnable() override;
@@ -135,6 +133,8 @@ private:
     void SetAttackInteractable(bool interactable);
     void SpawnSkillVfx(MonsterSkillPanel& panel, Ref<Object>& effect);
     void RefreshSwapButton();
+    /// A reserve creature that no pick has claimed yet.
+    bool HasCreatureToSwap() const;
 
     RoutineHandle _countDown;
     bool _isAwaitingAction = false;
