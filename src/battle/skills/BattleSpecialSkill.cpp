@@ -52,7 +52,9 @@ void BattleSpecialSkill::BattleBallFunc() {
 }
 
 void BattleSpecialSkill::DealHit(float damage) {
-    if (!target || !attacker || !attackAffection) return;
+    // A target that the skill's own function has already felled is not struck again: it would lose health, draw a
+    // dodge and show its messages as if it were still fighting.
+    if (!target || !target->stillAlive || !attacker || !attackAffection) return;
     // A disarmed attacker's visual still plays, and deals nothing.
     if (!attacker->listCanAttack.Allows(*attackAffection) || !target->CanTakeDamage(*attackAffection)) return;
     const float counter = DataConfigManager::GetCouterValue(attacker->type, target->type);

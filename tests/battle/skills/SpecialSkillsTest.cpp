@@ -90,6 +90,20 @@ TEST_F(SpecialSkillsTest, ADisarmedAttackersVisualPlaysAndDealsNothing) {
     EXPECT_EQ(other.chealth, 200);
 }
 
+TEST_F(SpecialSkillsTest, AVisualWhoseTargetHasFallenAlreadyStrikesNothingAndEndsTheTurn) {
+    MonsterController& hare = Standing(HARE);
+    MonsterController& other = Standing(AXOLOTL, true);
+    // Felled by the skill's own function before the visual's first hit.
+    other.chealth = 50;
+    other.stillAlive = false;
+    const Ref<BattleCleaveSkill> visual =
+        &Fire<BattleCleaveSkill>("effects/specials/cleave-grass", hare, other, 90, {0, 0, 2});
+    RunFor(1.5);
+    EXPECT_EQ(other.chealth, 50);
+    RunFor(3);
+    EXPECT_FALSE(visual);
+}
+
 TEST_F(SpecialSkillsTest, ADodgedHitMarksTheRecordForTheDodgeConditions) {
     MonsterController& hare = Standing(HARE);
     MonsterController& other = Standing(HARE, true);
