@@ -55,14 +55,14 @@ bool QuestTest::HasStep() const {
     return !QuestHandler::ListCurrentQuestStep().empty();
 }
 
-std::vector<std::string> QuestTest::TakeQuestEvents() {
+std::vector<std::string> QuestTest::TakeQuestEvents(std::string_view prefix) {
     std::ifstream file(platform->dataFolder / "events.jsonl");
     std::vector<std::string> names;
     int count = 0;
     for (std::string text; std::getline(file, text);) {
         if (++count <= _eventsTaken) continue;
         const std::string name = Json::Parse(text).Get("name").AsText();
-        if (name.starts_with("Quest_")) names.push_back(name);
+        if (name.starts_with(prefix)) names.push_back(name);
     }
     _eventsTaken = count;
     return names;

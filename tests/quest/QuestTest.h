@@ -29,8 +29,8 @@ protected:
     bool HasStep() const;
     /// Lets the fade and the swap behind it run.
     void Settle() { RunFor(2); }
-    /// The quest analytics since the last call, by name.
-    std::vector<std::string> TakeQuestEvents();
+    /// The names of the analytics events since the last call that begin so.
+    std::vector<std::string> TakeQuestEvents(std::string_view prefix = "Quest_");
 
     /// A step with that many empty stages.
     static std::string Stages(int count);

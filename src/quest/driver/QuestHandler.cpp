@@ -90,15 +90,8 @@ void Append(BaseQuestStep* step) {
     if (step) Driver().steps.emplace_back(step);
 }
 
-void GrantRewards(const QuestItemDataAssetSO* quest) {
-    if (!quest) return;
-    const auto items = quest->GetCollectRewardPopupItem();
-    if (items.empty()) return;
-    // What is shown must not stop what is granted, nor the fade that waits for the swap.
-    Log::Catch("showing a quest's rewards", [&] {
-        if (const Ref<GuiManager> gui = GuiManager::Instance()) gui->collectionPopup->Show(items);
-    });
-    for (const QuestItemRewardDataConfig& reward : quest->questItemRewardConfigs) {
+void AddQuestReward(const std::vector<QuestItemRewardDataConfig>& questItemRewardConfigs) {
+    for (const QuestItemRewardDataConfig& reward : questItemRewardConfigs) {
         if (reward.isMonster) {
             UserData().AddMonster(reward.assetID, reward.ammountOrExpiredMin, true);
             continue;
@@ -117,7 +110,19 @@ void GrantRewards(const QuestItemDataAssetSO* quest) {
     }
 }
 
-Routine IEInit(AsyncHandle operation) {
+/// Shows a finished quest's rewards, and grants them.
+void PayQuest(const QuestItemDataAssetSO* quest) {
+    if (!quest) return;
+    const auto items = quest->GetCollectRewardPopupItem();
+    if (items.empty()) return;
+    // What is shown must not stop what is granted, nor the fade that waits for the swap.
+    Log::Catch("showing a quest's rewards", [&] {
+        if (const Ref<GuiManager> gui = GuiManager::Instance()) gui->collectionPopup->Show(items);
+    });
+    AddQuestReward(quest->questItemRewardConfigs);
+}
+
+Routine AsyncInit(AsyncHandle operation) {
     if (const auto record = QuestData().GetCurrentMainQuest(QuestDataAsset().TotalMainQuest())) {
         BaseQuestStep* step = co_await LoadStep(record, false);
         if (step) {
@@ -149,7 +154,7 @@ Routine AsyncInitNextMainQuestStep(AsyncHandle operation, std::shared_ptr<QuestD
 Routine AsyncInitNextMainQuest(AsyncHandle operation, std::shared_ptr<QuestDataRuntime> record,
                                Ref<BaseQuestStep> oldQuestStep) {
     const int finishedStep = record->questStep.questStepID - 1;
-    GrantRewards(QuestOf(*record));
+    PayQuest(QuestOf(*record));
     operation->SetProgress(0.333f);
     co_await RealSeconds(BREATH_SECONDS);
     co_await EndStep(oldQuestStep);
@@ -172,7 +177,7 @@ Routine AsyncInitNextMainQuest(AsyncHandle operation, std::shared_ptr<QuestDataR
 
 Routine AsyncInitCompleteAllMainQuest(AsyncHandle operation, std::shared_ptr<QuestDataRuntime> record,
                                       Ref<BaseQuestStep> oldQuestStep) {
-    GrantRewards(QuestOf(*record));
+    PayQuest(QuestOf(*record));
     operation->SetProgress(0.5f);
     co_await RealSeconds(BREATH_SECONDS);
     co_await EndStep(oldQuestStep);
@@ -214,7 +219,7 @@ const QuestDataAssetSO& QuestDataAsset() {
 
 AsyncHandle InitAsync() {
     AsyncHandle operation = MakeAsyncHandle();
-    StartTask(IEInit(operation));
+    StartTask(AsyncInit(operation));
     return operation;
 }
 

@@ -1,8 +1,7 @@
 #include "quest/driver/QuestRewardUI.h"
 
-#include <fmt/format.h>
-
 #include "base/Error.h"
+#include "base/Format.h"
 #include "core/data/AssetsSO.h"
 #include "core/services/VazuzeUtils.h"
 #include "engine/canvas/Image.h"
@@ -23,7 +22,7 @@ constexpr int BG_COUNT = 6;
 constexpr float ICON_SIZE = 120;
 
 std::string Counted(int amount, const std::string& name) {
-    return fmt::format("<color=orange>x{}</color> ", amount) + " " + name;
+    return Format("<color=orange>x{0}</color> ", amount) + " " + name;
 }
 
 }  // namespace
