@@ -2,9 +2,12 @@
 #include "core/save/DataRuntimeManager.h"
 #include "core/save/SavedData.h"
 #include "core/startup/SingletonSceneManager.h"
+#include "engine/scene/World.h"
 #include "quest/driver/QuestDataAssetSO.h"
 #include "quest/driver/QuestHandler.h"
 #include "support/CanvasTest.h"
+#include "ui/GameplayTest.h"
+#include "world/player/PlayerController.h"
 #include "world/scene/GameplaySceneManager.h"
 
 namespace vx {
@@ -55,6 +58,26 @@ TEST_F(ContinueGameTest, GivesOneMoreStarterAndSetsOutOutdoorsInTheFirstWorld) {
     EXPECT_TRUE(static_cast<bool>(GameplaySceneManager::Instance()->player));
     const auto record = QuestData().GetCurrentMainQuest(QuestHandler::QuestDataAsset().TotalMainQuest());
     EXPECT_TRUE(!record || record->questId > 0 || record->questStep.questStepID > CREATION_STEP);
+}
+
+// A save made during the fade that closes the creator already holds the character, so the scene spawns the player
+// before the step, which is done at once, lets the world in.
+class ClosingFadeTest : public CanvasTest {};
+
+TEST_F(ClosingFadeTest, TheWorldGetsOnePlayerAndTheStoryGoesOn) {
+    GameplayTest::CreatePlayer();
+    QuestData() = {};
+    const auto record = QuestData().GetCurrentMainQuest(1);
+    record->questStep.questStepID = CREATION_STEP;
+    record->questStep.questStepProgress = 1;
+    SingletonSceneManager::Instance()->LoadSingleGameplayScene();
+    RunFor(4);
+    int players = 0;
+    for (const PlayerController* player : Service<World>().Root().GetAllInChildren<PlayerController>())
+        players += player->IsActiveInHierarchy();
+    EXPECT_EQ(players, 1);
+    EXPECT_GT(QuestData().currentMainQuestID, 0);
+    EXPECT_EQ(GameplaySceneManager::Instance()->state, GameState::BasicMovement);
 }
 
 }  // namespace
