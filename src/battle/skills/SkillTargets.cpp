@@ -24,9 +24,11 @@ const AttackAffection* AsAttack(const BaseAffection& record) {
     return dynamic_cast<const AttackAffection*>(&record);
 }
 
-/// The side test: the creature that a selector would return must not stand on the owner's own side.
-bool IsOtherSide(const MonsterController* monster, MonsterSpan ownSide) {
-    return monster && std::ranges::find(ownSide, monster) == ownSide.end();
+/// The side test: the creature that a selector would return must not stand on the owner's own side, and must still
+/// stand on the other one. A creature recalled since keeps its body only until the pool hands it out again.
+bool IsOtherSide(const MonsterController* monster, MonsterSpan ownSide, MonsterSpan otherSide) {
+    return monster && std::ranges::find(ownSide, monster) == ownSide.end() &&
+           std::ranges::find(otherSide, monster) != otherSide.end();
 }
 
 MonsterArray Without(MonsterSpan side, const MonsterController& owner) {
@@ -67,12 +69,12 @@ std::optional<MonsterArray> OpponentAttackAllySkillTargetSO::GetTargetsForCondit
 
 std::optional<MonsterArray> OpponentAttackAllySkillTargetSO::GetTargetsForFunction(MonsterController& owner,
                                                                                    MonsterSpan ownSide,
-                                                                                   MonsterSpan /*otherSide*/) {
+                                                                                   MonsterSpan otherSide) {
     const AttackAffection* best = nullptr;
     for (const MonsterController* ally : Without(ownSide, owner)) {
         for (const std::shared_ptr<BaseAffection>& record : ally->ListAffection()) {
             const AttackAffection* attack = AsAttack(*record);
-            if (!attack || !IsOtherSide(attack->targetAffection.Get(), ownSide)) continue;
+            if (!attack || !IsOtherSide(attack->targetAffection.Get(), ownSide, otherSide)) continue;
             // A later candidate wins a tie, and every attack is recorded with turn 0.
             if (!best || attack->turn >= best->turn) best = attack;
         }
@@ -101,10 +103,10 @@ std::optional<MonsterArray> OpponentAttackOwnerSkillTargetSO::GetTargetsForCondi
 
 std::optional<MonsterArray> OpponentAttackOwnerSkillTargetSO::GetTargetsForFunction(MonsterController& owner,
                                                                                     MonsterSpan ownSide,
-                                                                                    MonsterSpan /*otherSide*/) {
+                                                                                    MonsterSpan otherSide) {
     for (const std::shared_ptr<BaseAffection>& record : std::views::reverse(owner.ListAffection())) {
         const AttackAffection* attack = AsAttack(*record);
-        if (attack && IsOtherSide(attack->sourceAffection.Get(), ownSide)) {
+        if (attack && IsOtherSide(attack->sourceAffection.Get(), ownSide, otherSide)) {
             return MonsterArray{attack->sourceAffection.Get()};
         }
     }

@@ -91,6 +91,11 @@ TEST_F(SkillTargetsTest, SelectorsFollowSidesAndRecords) {
     Hit(other, hare);
     Hit(partner, hare);
     EXPECT_THAT(*ForFunction(STRIKER, hare), testing::ElementsAre(&other));
+
+    // A foe that has left the field is no longer struck back at, nor chosen as the one the partner struck.
+    std::erase(Controller().allSelectedEnemyMonster, Ref<MonsterController>(&other));
+    EXPECT_FALSE(ForFunction(STRIKER, hare));
+    EXPECT_THAT(*ForFunction(ALLIES_FOE, hare), testing::ElementsAre(&panda));
 }
 
 }  // namespace
