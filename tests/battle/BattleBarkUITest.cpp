@@ -1,4 +1,6 @@
 #include "battle/BattleScreenTest.h"
+#include "battle/creature/MonsterController.h"
+#include "battle/turns/TurnBasedManager.h"
 #include "engine/text/Label.h"
 #include "quest/dialogue/BattleBarkUI.h"
 #include "ui/panels/Notify.h"
@@ -93,6 +95,29 @@ TEST_F(BattleBarkUITest, HidingThePanelDropsEveryLineAndShowingItStartsAfresh) {
     EXPECT_TRUE(SlotsAreFree());
     BattleBarkUI::Show("DodgeDescription", {"Mo"});
     EXPECT_EQ(Places(), "L");
+}
+
+TEST_F(BattleBarkUITest, ACounterLineNamesTheTurnsTargetOrWithoutOneTheCreatureThatWasHit) {
+    RunFor(3);
+    ASSERT_TRUE(BattleBarkUI::IsEmpty());
+    MonsterController& hit = Acting(10, 0);
+    MonsterController& aimed = Acting(2, 0);
+    hit.canDodge = false;
+    BattleNS::TurnBasedManager& turns = *BattleNS::TurnBasedManager::Instance();
+    // A passive at the start of a turn hits with no target chosen.
+    for (const auto& [target, named] : {std::pair(static_cast<MonsterController*>(nullptr), &hit), {&aimed, &aimed}}) {
+        turns.targetMonter = target;
+        hit.GetDamage(1, 2, false);
+        // Until the line is typed out.
+        std::string line;
+        for (int frame = 0; frame < 200 && !line.ends_with('!'); ++frame) {
+            Step();
+            if (!Log().notifyQueue.empty()) line = TextOf(Log().notifyQueue.back());
+        }
+        EXPECT_THAT(line, testing::HasSubstr("super effective against"));
+        EXPECT_THAT(line, testing::HasSubstr(named->MonsterName));
+        RunFor(3);
+    }
 }
 
 }  // namespace

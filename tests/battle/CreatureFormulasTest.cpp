@@ -31,6 +31,10 @@ TEST(CreatureFormulasTest, AttackIsTheTableAttackOverFiveAndAHalfFloored) {
              Case{1, 49, 55, 10},      // the factor is back at 1
              Case{0.9f, 20, 110, 19},  // 1.084 x 20 x 0.9 = 19.51
              Case{1, 0, 20, 3},        // 3.65: the least table attack gives a hit of 3
+             // 1.012 x 375 / 5.5 is 69 and 1.012 x 875 / 5.5 is 161; in single precision the first comes out whole
+             // and the second a hair below, which the floor keeps.
+             Case{1, 2, 375, 69},
+             Case{1, 2, 875, 160},
          }) {
         EXPECT_EQ(LoadAttack(each.xRandDamage, each.level, each.tableAttack), each.attack)
             << each.xRandDamage << " " << each.level << " " << each.tableAttack;
@@ -43,6 +47,7 @@ TEST(CreatureFormulasTest, SkillDamageFloorsTheBaseAndRoundsThePower) {
     EXPECT_EQ(SkillAttack(0, 55, 125), 12);  // 12.5 rounds to even
     EXPECT_EQ(SkillAttack(0, 55, 135), 14);  // 13.5 rounds to even
     EXPECT_EQ(SkillAttack(48, 55, 100), 11);
+    EXPECT_EQ(SkillAttack(2, 375, 100), 69);  // the table attack is taken before the division
 }
 
 TEST(CreatureFormulasTest, DamageDoublesWhenCriticalThenTakesTheTypeFactorAndRoundsHalfToEven) {

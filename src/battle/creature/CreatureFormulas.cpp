@@ -29,12 +29,14 @@ float LevelFactor(int level) {
 }
 
 float LoadAttack(float xRandDamage, int level, float tableAttack) {
-    const float base = LevelFactor(level) * (tableAttack / ATTACK_DIVISOR);
+    // The factor times the table attack, then the division, then the random factor: products that should be whole
+    // land a hair to one side or the other, and the floor keeps which, so the order is part of the rule.
+    const float base = LevelFactor(level) * tableAttack / ATTACK_DIVISOR;
     return std::floor(base * xRandDamage);
 }
 
 float SkillAttack(int level, float tableAttack, float powerPercent) {
-    const float base = std::floor(LevelFactor(level) * (tableAttack / ATTACK_DIVISOR));
+    const float base = std::floor(LevelFactor(level) * tableAttack / ATTACK_DIVISOR);
     if (powerPercent < 0) return base;
     return Round(base * powerPercent / 100);
 }

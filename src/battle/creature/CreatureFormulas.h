@@ -8,8 +8,7 @@ namespace vx::CreatureFormulas {
 
 /// 1.004 at level 0, rising by 0.004 a level to 1.196 at level 48, and back to 1 at level 49, every 50 levels.
 float LevelFactor(int level);
-/// A creature's attack: its level factor times a fifth and a half of the table attack, times its random factor,
-/// floored.
+/// A creature's attack: its level factor times the table attack, over 5.5, times its random factor, floored.
 float LoadAttack(float xRandDamage, int level, float tableAttack);
 /// A skill's damage: the attack without the random factor, times the skill's power in percent, rounded. A power
 /// below 0 means no skill is in use, and leaves the base as it is.

@@ -33,6 +33,7 @@ namespace {
 constexpr float BOOST_SECONDS = 0.5f;
 constexpr float VOICE_REST_SECONDS = 3;
 constexpr float LEAST_RANDOM_DAMAGE = 0.85f;
+constexpr int RANDOM_DAMAGE_STEPS = 1 << 24;
 constexpr float FIRST_BATTLE_HEALTH = 2;
 constexpr float FIRST_BATTLE_SPEED = 5;
 constexpr float SKILL_FX_SECONDS = 3;
@@ -95,7 +96,9 @@ void MonsterController::LoadData(std::span<const int> datas) {
     const MonsterDataConfig& row = tables.GetMonsterDataConfig(id);
     const int stage = tables.GetEvolutionLevel(id, level);
     MonsterName = row.names.at(stage);
-    xRandDamage = Random::Shared().Range(LEAST_RANDOM_DAMAGE, 1.0f);
+    // Both ends can come up, the full attack too.
+    const float share = static_cast<float>(Random::Shared().Range(0, RANDOM_DAMAGE_STEPS + 1)) / RANDOM_DAMAGE_STEPS;
+    xRandDamage = std::min(LEAST_RANDOM_DAMAGE + (1 - LEAST_RANDOM_DAMAGE) * share, 1.0f);
     attackStat = CreatureFormulas::LoadAttack(xRandDamage, level, tables.GetAttackStat(id, level));
     healthStat = tables.GetHealthStat(id, level);
     speedStat = tables.GetSpeedStat(id, level);

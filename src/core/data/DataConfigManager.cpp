@@ -1,5 +1,8 @@
 #include "core/data/DataConfigManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Compression.h"
 #include "core/data/AssetsSO.h"
 #include "core/data/DatasSO.h"
@@ -89,8 +92,11 @@ float DataConfigManager::GetDodgeRate(float value) {
 
 float DataConfigManager::GetCritAndDodgeLevel(float modifyLevel, float value) {
     const auto found = std::ranges::find(RATES, value);
-    const auto step = static_cast<float>(found == RATES.end() ? 0 : found - RATES.begin());
-    return RATES[static_cast<int>(std::clamp(step + modifyLevel, 0.0f, RATES.size() - 1.0f))];
+    const auto place = static_cast<int>(found == RATES.end() ? 0 : found - RATES.begin());
+    // Only whole steps count, so half a step down from 25 stays at 25. No shift goes further than the list is long.
+    const auto most = static_cast<float>(RATES.size());
+    const int step = place + static_cast<int>(std::trunc(std::clamp(modifyLevel, -most, most)));
+    return RATES[std::clamp(step, 0, static_cast<int>(RATES.size()) - 1)];
 }
 
 float DataConfigManager::CheckBattleRewardBonus() const {

@@ -53,7 +53,8 @@ TEST(FormulaTest, ChancesMoveInSteps) {
     const float buckets[][2] = {{109.4f, 16.6f}, {109.5f, 20},     {129, 20},
                                 {130, 25},       {149.5f, 33.33f}, {INFINITY, 33.33f}};
     for (const auto& [value, rate] : buckets) EXPECT_EQ(DataConfigManager::GetDodgeRate(value), rate) << value;
-    const float shifts[][3] = {{1, 20, 25}, {5, 20, 33.33f}, {-1, 16.6f, 16.6f}, {2, 17, 25}, {-0.5f, 25, 20}};
+    const float shifts[][3] = {{1, 20, 25}, {5, 20, 33.33f}, {-1, 16.6f, 16.6f},
+                               {2, 17, 25}, {-0.5f, 25, 25}, {-1.5f, 25, 20}};
     for (const auto& [by, from, to] : shifts) EXPECT_EQ(DataConfigManager::GetCritAndDodgeLevel(by, from), to) << by;
 }
 
