@@ -1,8 +1,10 @@
 #include "battle/BattleTest.h"
+#include "battle/controller/GamePlayManager.h"
 #include "battle/skills/BaseStatusSO.h"
 #include "battle/skills/MonsterStatus.h"
 #include "battle/skills/NewSkillDataSO.h"
 #include "core/data/DatasSO.h"
+#include "world/player/PlayerAnimator.h"
 
 namespace vx {
 namespace {
@@ -145,6 +147,23 @@ TEST_F(MonsterActionsTest, ATauntSendsTheAimToThePartnerOnTheField) {
     EXPECT_EQ(hare.attackAffection->targetAffection.Get(), &panda);
     Controller().allSelectedEnemyMonster.pop_back();
     EXPECT_EQ(&hare.GetAllyTarget(panda), &panda);
+}
+
+TEST_F(MonsterActionsTest, ASkillThatFellsAWildCreatureTurnsItsUserBackUntilTheCatchBegins) {
+    MonsterController& hare = Fighter(HARE, 40);
+    MonsterController& panda = Fighter(PANDA, 0, true);
+    hare.StartBattle({0, 0, 0}, NO_ROTATION);
+    panda.StartBattle({3, 0, 0}, NO_ROTATION);
+    ZKR::GamePlayManager::Instance()->CatchingMode = true;
+    hare.UseSkill(true, panda, true, true);
+    Step(2);
+    EXPECT_THAT(hare.GetObject().Forward(), IsNear(Vec3(1, 0, 0)));
+    panda.stillAlive = false;
+    hare.GetAnimator().eventCallback.Raise(AnimationEventType::SpecialAttack);
+    Step(2);
+    hare.isSpecialAtk = false;
+    Step(2);
+    EXPECT_THAT(hare.GetObject().Forward(), IsNear(Vec3(0, 0, 1)));
 }
 
 }  // namespace

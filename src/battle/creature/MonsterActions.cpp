@@ -149,9 +149,12 @@ Routine MonsterController::IEUseSkill(int skillId, Ref<MonsterController> target
     co_await Until([this] { return isSpecialAtk; });
     if (specialSkill) specialSkill->FireFx(*this, *affection);
     co_await Until([this] { return !isSpecialAtk; });
-    const bool isCatching = manager && manager->CatchingMode;
-    if (isCatching && (!target || !target->stillAlive)) co_return;
-    if (const Ref<CameraManager> cameras = CameraManager::Instance()) cameras->BattleCam(BATTLE_CAMERA_BLEND);
+    // Once the wild creature lies ready to be caught, its camera stays; until then the fight's view comes back.
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    const bool isCatching = manager && manager->CatchingMode && (!target || !target->stillAlive) && cameras &&
+                            cameras->CurrentCamera() == CameraManager::READY_TO_CATCH;
+    if (isCatching) co_return;
+    if (cameras) cameras->BattleCam(BATTLE_CAMERA_BLEND);
     GetObject().SetRotation(facing);
 }
 
