@@ -156,12 +156,15 @@ TEST_F(SpecialSkillsTest, RunningAwayRemovesTheSkillsInFlightAndTheirEffects) {
     const Ref<BattleSpraySkill> spray =
         &Fire<BattleSpraySkill>("effects/specials/spray-water", hare, other, 90, {0, 0, 2});
     Object& effect = Pool::Spawn(MakeTemplate(R"({"SkillEffect": {}})"));
+    Object& stun = Pool::Spawn(Template<>("effects/skills/stun"));
     RunFor(0.5);
     arena.BattleRunAwayCallback.Raise();
     RunFor(4);
     EXPECT_FALSE(spray);
     EXPECT_EQ(other.chealth, 200);
     EXPECT_FALSE(Pool::IsSpawned(effect));
+    // The game's status and function effects are among them.
+    EXPECT_FALSE(Pool::IsSpawned(stun));
 }
 
 }  // namespace
