@@ -1,12 +1,17 @@
 #include "core/save/SavedData.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/ScrollView.h"
 #include "map/areas/IndoorAreas.h"
 #include "map/controllers/MainMapController.h"
 #include "map/controllers/WorldMapController.h"
 #include "map/screens/MapScreen.h"
 #include "map/screens/MinimapQuestStepIndicator.h"
+#include "map/screens/UIElevatorContent.h"
 #include "quest/QuestTest.h"
 #include "quest/driver/GameObjectQuest.h"
 #include "quest/driver/QuestHandler.h"
+#include "ui/home/HomeScreen.h"
 #include "world/areas/RunningAreaController.h"
 
 namespace vx {
@@ -166,6 +171,32 @@ TEST_F(BaseQuestStepTest, TheWorldMapMarksTheTargetsAndTogglesTheQuestFollowed) 
     EXPECT_FALSE(marker.indicatorQuest->IsActive());
     marker.OnQuestStepSelected();
     EXPECT_TRUE(Current().IsNavigated());
+}
+
+TEST_F(BaseQuestStepTest, TheElevatorMarksTheFloorOfATargetInItsBuildingAndTheWayOutForOneElsewhere) {
+    constexpr int WORLD = 3, TOWER = 8;
+    for (const int floor : {0, 1, 2, 3, 4}) {
+        const auto saved = WorldData().GetMapDataRuntime(WORLD)->GetIndoorDataRuntime(TOWER, floor);
+        saved->appearInElevator = saved->unlockInElevator = true;
+    }
+    AddQuest({StepOf(Group("A", WORLD, TOWER, 3) + ", " + Group("A", WORLD))});
+    Begin();
+    UIElevatorContent& picker = *Gui().homeScreen->uiElevatorContent;
+    const auto marked = [&] {
+        std::string floors;
+        for (const auto& button : picker.scrollRect->content->GetObject().Children())
+            floors += button->Require<UIElevatorFloorComponent>().imageIndicator->IsActive() ? '!' : '.';
+        return floors;
+    };
+    picker.SetShow();
+    picker.Init(WORLD, TOWER, 1);
+    EXPECT_EQ(marked(), "...!.");
+    Current().NextQuestStepProgress(true);
+    picker.Init(WORLD, TOWER, 1);
+    EXPECT_EQ(marked(), "!....");
+    QuestHandler::SetNavigateQuest(nullptr);
+    picker.Init(WORLD, TOWER, 1);
+    EXPECT_EQ(marked(), ".....");
 }
 
 }  // namespace

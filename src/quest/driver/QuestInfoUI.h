@@ -50,7 +50,7 @@ private:
     RoutineHandle _coHide;
     Tween _sequence;
     bool _isShow = false;
-    double _delay = 0;
+    double _delay = AUTO_HIDE_SECONDS;
 };
 
 }  // namespace vx
