@@ -1,0 +1,52 @@
+#include "base/Json.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/fields/Codec.h"
+#include "engine/scene/Template.h"
+#include "support/EngineTest.h"
+
+namespace vx {
+namespace {
+
+using QuestStepRulesTest = EngineTest;
+
+// What the bake refuses in a step's template, each with the stages that break the rule.
+TEST_F(QuestStepRulesTest, TheBakeRefusesAStepThatBreaksARule) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("progressComponents": [])", "a step needs a stage"},
+        {R"("progressComponents": [{"customComponents": [{"gameObjectCustomComponents": [{"gameObject": "Orb"}]}]}])",
+         "is not in gameObjectsInQuestStep"},
+        {R"("gameObjectsInQuestStep": ["Orb"], "progressComponents": [{"customComponents": [
+              {"gameObjectCustomComponents": [{"gameObject": "Orb", "isNavigate": true}]}]}])",
+         "needs its minimapTransform"},
+        {R"("progressComponents": [{"customComponents": [{"targetWorldID": 1, "targetIndoorID": 4}]}])",
+         "needs its floor"},
+        {R"("progressComponents": [{}], "worldComponentsAfterComplete": [{"targetWorldID": -1}])", "needs a world"},
+    };
+    for (const auto& [members, cause] : cases) {
+        const std::string json = fmt::format(
+            R"({{"TestQuestStep": {{"offscreenMarkerPrefab": "quests/marker", "offscreenMarkerContainer": "Markers", {}}},
+                "children": [{{"name": "Markers"}}, {{"name": "Orb", "GameObjectQuest": {{}}}}]}})",
+            members);
+        EXPECT_THAT([&] { ObjectTree::Parse(Json::Parse(json), true); }, FailsWith(cause)) << members;
+    }
+}
+
+TEST_F(QuestStepRulesTest, AQuestWithoutAStepOrWithAnEggRewardIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("questStepDataConfigs": [])", "a quest needs a step"},
+        {R"("questStepDataConfigs": [{"questStepInfo": "Go", "assetReference": "quests/00-0-opening"}],
+            "questItemRewardConfigs": [{"assetID": 70, "ammountOrExpiredMin": 1, "bagAssetType": "Egg"}])",
+         "give the egg as an item"},
+    };
+    for (const auto& [members, cause] : cases) {
+        const std::string json = fmt::format(
+            R"({{"type": "QuestItemDataAssetSO", "questName": "Quest_0_Name", "questInfo": "Quest_0_Info", {}}})",
+            members);
+        EXPECT_THAT([&] { DataAsset::Parse(Json::Parse(json), {.strict = true, .checking = true})->Validate(); },
+                    FailsWith(cause))
+            << members;
+    }
+}
+
+}  // namespace
+}  // namespace vx
