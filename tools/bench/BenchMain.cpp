@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include "base/TempFolder.h"
+#include "bench/BattleCase.h"
 #include "bench/FrameSamples.h"
 #include "bench/OverworldCase.h"
 #include "drive/Commands.h"
@@ -26,7 +27,7 @@ Json Measure(const LaunchOptions& options) {
     const double start = NowMs();
     drive::Driver driver(options);
     const auto isReady = drive::FindCondition("control");
-    Expect(driver.WaitUntil([&] { return isReady("Next"); }, START_LIMIT_SECONDS), "the game did not start");
+    Expect(driver.WaitUntil([&] { return isReady("Turn"); }, START_LIMIT_SECONDS), "the game did not start");
     // Simulated time costs nothing here, so what is measured is the work beyond the scripted waits.
     const double startMs = NowMs() - start;
 
@@ -37,7 +38,7 @@ Json Measure(const LaunchOptions& options) {
 
     OverworldCase overworld(driver);
     Json figures = Json::Members{{"overworld", overworld.Run()}};
-    // TODO(battle): the `battle` member, a double battle with effects.
+    figures["battle"] = BattleCase(driver).Run();
     // TODO(progression): the `menu` member, scrolling the full catalogue.
     figures["map_load_ms"] = std::round(overworld.SlowestMapLoadMs());
     figures["start_overhead_ms"] = std::round(startMs);
