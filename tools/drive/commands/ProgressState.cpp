@@ -25,6 +25,7 @@ void DescribeProgress(Json& state) {
     state["food"] = UserData().Food();
     state["diamond"] = UserData().Diamond();
     state["creatures"] = UserData().GetTotalMonsters();
+    state["starter"] = UserData().firstMonsterFollow;
     state["badges"] = BagData().badges.size();
 }
 
