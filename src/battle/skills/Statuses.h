@@ -73,6 +73,7 @@ public:
 /// Its holder opens each round.
 class FirstStatusSO : public BlockingStatusSO {
 public:
+    TurnOrder::Mover TurnMover() const override { return TurnOrder::Mover::First; }
     void OnApplyStatus(MonsterController& owner, float value, float turnLeft, int skillID) override;
     void ActiveStatus(MonsterController& owner, float value, int skillID) override;
     void OnRemoveStatus(MonsterController& owner, int skillID) override;
@@ -134,6 +135,7 @@ public:
 /// Its holder closes each round.
 class LastStatusSO : public BlockingStatusSO {
 public:
+    TurnOrder::Mover TurnMover() const override { return TurnOrder::Mover::Last; }
     void OnApplyStatus(MonsterController& owner, float value, float turnLeft, int skillID) override;
     void ActiveStatus(MonsterController& owner, float value, int skillID) override;
     void OnRemoveStatus(MonsterController& owner, int skillID) override;
