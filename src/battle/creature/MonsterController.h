@@ -52,7 +52,7 @@ public:
     std::uint8_t rarity = 0;
     /// In the player's language, for its stage.
     std::string MonsterName;
-    /// From 0.85 to 1, drawn at each load.
+    /// From 0.85 to 1, both included, drawn at each load.
     float xRandDamage = 1;
 
     // Its stats. `healthStat` is the most health, `chealth` what it has.
@@ -110,7 +110,7 @@ public:
 
     // What happened in this battle.
     std::shared_ptr<AttackAffection> attackAffection;
-    /// Its statuses, oldest first; at most STATUS_LIMIT.
+    /// Its statuses, oldest first; at most as many as its HUD has room for.
     std::vector<std::shared_ptr<MonsterStatus>> listMonsterStatus;
     /// Filled by a status that forbids attacking: a refused attack plays and deals nothing.
     GuardList<IDamageSource> listCanAttack;
