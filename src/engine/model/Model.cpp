@@ -16,6 +16,7 @@ std::shared_ptr<Model> Model::Load(const std::string& bytes) {
 
 void Model::Describe(Fields& f) {
     f.Add("mesh", mesh);
+    f.Add("coarse", coarse);
     f.Add("slots", slots);
     f.Add("materials", materials);
     f.Add("skeleton", skeleton);

@@ -16,6 +16,9 @@ public:
 
     /// It has the model's id, so a plain MeshRenderer can show it too.
     Asset<Mesh> mesh;
+    /// The same body with far fewer triangles, on the same joints and slots, for when it is small on screen. Empty for
+    /// a model that has none.
+    Asset<Mesh> coarse;
     /// The name and the material of each sub-mesh. The named slots come first; the rest of the body has no name.
     std::vector<std::string> slots;
     std::vector<Asset<Material>> materials;

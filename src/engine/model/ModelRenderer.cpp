@@ -2,6 +2,8 @@
 
 #include "engine/fields/Fields.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/View.h"
 
 namespace vx {
 
@@ -74,6 +76,13 @@ Vec3 ModelRenderer::PositionOf(std::string_view name) {
 void ModelRenderer::PrepareToDraw() {
     // A model that nothing has posed is drawn as a plain mesh.
     if (!_pose.empty()) joints = Solve();
+}
+
+const Mesh* ModelRenderer::MeshFor(const View& view, const Bounds& bounds) const {
+    // A mesh set by hand in place of the model's has no coarse twin.
+    const bool isModels = model && mesh.Get() == model->mesh.Get();
+    if (isModels && model->coarse && view.PixelSizeOf(bounds) < COARSE_BELOW_PIXELS) return model->coarse.Get();
+    return mesh.Get();
 }
 
 }  // namespace vx

@@ -14,6 +14,9 @@ class ModelRenderer : public MeshRenderer {
 public:
     /// The value of `outline` that stands for the model's own width.
     static constexpr float OWN_OUTLINE = -1;
+    /// A body that shows fewer pixels across than this is drawn with its model's coarse mesh, outline and shadow too.
+    /// Close-ups, previews and icons stay well above it.
+    static constexpr float COARSE_BELOW_PIXELS = 200;
 
     /// Change it with SetModel.
     Asset<Model> model;
@@ -43,6 +46,7 @@ public:
 protected:
     void OnCreate() override { TakeFromModel(); }
     void PrepareToDraw() override;
+    const Mesh* MeshFor(const View& view, const Bounds& bounds) const override;
 
 private:
     void TakeFromModel();

@@ -27,6 +27,10 @@ Bounds MeshRenderer::WorldBounds() const {
     return mesh ? mesh->GetBounds().Transformed(GetObject().WorldMatrix()) : Bounds{};
 }
 
+const Mesh* MeshRenderer::MeshFor(const View&, const Bounds&) const {
+    return mesh.Get();
+}
+
 void MeshRenderer::Draw(DrawQueue& queue) {
     const Bounds rest = WorldBounds();
     // Joints may carry a body about half its own size away from its rest pose.
@@ -34,7 +38,7 @@ void MeshRenderer::Draw(DrawQueue& queue) {
     if (!queue.view.Sees(bounds) && !(castShadows && queue.SunSees(bounds))) return;
     PrepareToDraw();
     Expect(joints.size() <= MAX_JOINTS, "a body has at most {} joints", MAX_JOINTS);
-    queue.Add({.mesh = mesh.Get(),
+    queue.Add({.mesh = MeshFor(queue.view, rest),
                .materials = materials,
                .matrix = GetObject().WorldMatrix(),
                .bounds = bounds,

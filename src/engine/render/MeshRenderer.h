@@ -11,6 +11,7 @@ namespace vx {
 
 class Material;
 class Mesh;
+class View;
 
 /// Shows a mesh at its object's pose: one draw for each sub-mesh, and one for the outline.
 class MeshRenderer : public Drawable {
@@ -38,6 +39,8 @@ public:
 protected:
     /// Called before it is drawn, and only when it may be seen: the place to fill `joints`.
     virtual void PrepareToDraw() {}
+    /// What it draws in that view, where its box is `bounds`. It has the sub-meshes and the joints of `mesh`.
+    virtual const Mesh* MeshFor(const View& view, const Bounds& bounds) const;
 };
 
 }  // namespace vx

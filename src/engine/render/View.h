@@ -23,9 +23,14 @@ public:
     bool Sees(const Bounds& bounds) const;
     /// How far a point lies in front.
     float DepthOf(const Vec3& point) const { return glm::dot(point - position, rotation * FORWARD); }
+    /// About how many pixels across the box shows at most; without limit when it reaches the camera.
+    float PixelSizeOf(const Bounds& bounds) const;
 
 private:
     std::array<Vec4, 6> _planes;
+    /// Pixels for each unit of height at a depth of 1, or at any depth when orthographic.
+    float _focalPixels;
+    bool _isPerspective;
 };
 
 }  // namespace vx

@@ -98,6 +98,28 @@ TEST_F(ModelBakeTest, ExtendsABaseWithPiecesMirroredJointsAndSlotsWithinItsBudge
     EXPECT_EQ(skeleton.joints.at(ear.parent).parent, skeleton.FindJoint("body"));
 }
 
+TEST_F(ModelBakeTest, AMovingBodyGetsACoarseMeshOnItsJointsEvenWithAThinRing) {
+    const auto mesh = Bake(R"({"plan": "beast", "materials": {"face": {}}, "shapes": [{"joint": "body", "ball": 1},
+        {"joint": "head", "ball": 0.5, "at": [0, 2, 0], "slot": "face"}]})");
+    const auto model = Model::Load(Baked("a.model"));
+    ASSERT_EQ(model->coarse.Id(), "a-coarse");
+    const auto coarse = Mesh::Load(Baked("a-coarse.mesh"));
+    EXPECT_LT(coarse->TriangleCount(), mesh->TriangleCount() * 2 / 3);
+    ASSERT_EQ(coarse->SubMeshCount(), mesh->SubMeshCount());
+    // The head's sub-mesh stays on the head's joint, as in the full mesh.
+    const int head = model->skeleton.FindJoint("head");
+    const SubMesh& face = coarse->SubMeshes()[0];
+    for (const std::uint32_t index : std::span(coarse->Indices()).subspan(face.first, face.count))
+        ASSERT_EQ(coarse->Vertices()[index].joints[0], head);
+
+    // A ring too thin to be made at the lowest coarse detail is made at a finer one.
+    Bake(R"({"plan": "beast", "shapes": [{"joint": "body", "ball": 1}, {"joint": "head", "ball": 0.5, "at": [0, 2, 0],
+        "add": [{"torus": [0.3, 0.0015], "aim": [0, 0]}]}]})");
+    EXPECT_EQ(Model::Load(Baked("a.model"))->coarse.Id(), "a-coarse");
+    Bake(R"({"shapes": [{"ball": 1}]})");
+    EXPECT_TRUE(Model::Load(Baked("a.model"))->coarse.Id().empty());
+}
+
 TEST_F(ModelBakeTest, DrawsAnIconThatFillsATransparentPicture) {
     Bake(R"({"icon": {"size": 32}, "shapes": [{"ball": 5, "at": [9, 0, 0], "color": "#f00"}]})");
     const Bitmap icon = Bitmap::FromPng(Baked("a.png"));
