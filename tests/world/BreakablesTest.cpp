@@ -14,6 +14,7 @@
 #include "ui/GameplayTest.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/rewards/CollectRewardPopup.h"
+#include "world/npc/PatrolPath.h"
 #include "world/objects/BreakableChest.h"
 #include "world/objects/BreakableWall.h"
 #include "world/objects/NPCBreakableChest.h"
@@ -162,6 +163,8 @@ TEST_F(BreakablesTest, APooledChestComesBackWithoutItsLastBreakOrGuardian) {
     BreakableChest* chest = PlaceChest(1, Type::Monster);
     Break(*chest);
     RunFor(1.1);
+    // Beaten on its way to another point of its round.
+    chest->npcBreakableChest->patrolPath->SetCurrentPoint(2);
     chest->npcBreakableChest->OnLoseFight();
     BreakableChest* again = PlaceChest(2, Type::Monster);
     ASSERT_EQ(again, chest);
@@ -174,6 +177,9 @@ TEST_F(BreakablesTest, APooledChestComesBackWithoutItsLastBreakOrGuardian) {
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies.front(), again->npcBreakableChest->character.Get());
     EXPECT_EQ(again->npcBreakableChest->data.monsters.size(), 1u);
+    EXPECT_EQ(again->npcBreakableChest->patrolPath->CurrentPoint(), 0);
+    EXPECT_LT(glm::distance(bodies.front()->Position(), again->npcBreakableChest->patrolPath->Waypoint(0).Position()),
+              0.01f);
 }
 
 TEST_F(BreakablesTest, WithoutTheSkillTheButtonOnlyTells) {

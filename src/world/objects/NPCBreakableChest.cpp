@@ -30,6 +30,9 @@ void NPCBreakableChest::InitInBreakableChest(const BreakableChestItemDataSO& dat
     _monstersCache.clear();
     canGetData = true;
     SpawnCharacterController();
+    // It starts its round from the first point, wherever the last guardian of this chest had got to.
+    patrolPath->SetCurrentPoint(0);
+    mtime = 0;
     PlaceOnCurrentPoint();
     character->GetObject().SetRotation(LookRotation(BACK));
     ShowBody(true);
