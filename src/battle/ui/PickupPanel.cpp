@@ -155,7 +155,7 @@ void PickupPanel::UpdateInfo() {
     const int unlocked = UserData().GetTotalMonsters();
     const std::string& opponent = ZKRGuiManager::Instance()->battleScreen->versusPanel->cName;
     enemyNameTxt->SetText(opponent + Count(COUNT, static_cast<int>(Controller().enemyIds.size()), SIDE_CAPACITY));
-    playerNameTxt->SetText(UserData().userName + Count(COUNT, picked, SIDE_CAPACITY));
+    playerNameTxt->SetText(EscapeMarkup(UserData().userName) + Count(COUNT, picked, SIDE_CAPACITY));
     monsterText->SetText(Count("<color=green>({0}/{1})</color>", unlocked - picked, unlocked));
     readyBtn->SetInteractable(picked >= 1);
 }

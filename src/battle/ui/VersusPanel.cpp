@@ -42,7 +42,7 @@ void VersusPanel::OnEnable() {
     const UserDataRuntime& user = UserData();
     playerRawImage->texture = assets.viewAssetSO->characterViewRender;
     enemyRawImage->texture = assets.viewAssetSO->enemyViewRender;
-    playerNameTxt->SetText(user.userName);
+    playerNameTxt->SetText(EscapeMarkup(user.userName));
     if (assets.IsEquipmentAsset(user.currentSkinID)) {
         for (const Ref<Image>& icon : playerIcons) icon->SetSprite(assets.GetEquipmentAsset(user.currentSkinID).icon);
     }

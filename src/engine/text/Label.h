@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Graphic.h"
+#include "engine/text/Markup.h"
 #include "engine/text/TextBlock.h"
 
 namespace vx {

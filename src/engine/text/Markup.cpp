@@ -62,6 +62,10 @@ private:
         if (tag == "/size") return _sizes.Close();
         if (tag == "/s") return _strikes.Close();
         if (tag == "s") return _strikes.Open(true);
+        if (tag == "lt") {
+            Add('<');
+            return true;
+        }
 
         const std::string value = tag.substr(tag.find('=') + 1);
         if (tag.starts_with("color="))
@@ -90,6 +94,12 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text, const std::map<s
 
 std::vector<StyledCharacter> ParseLiteral(std::string_view text) {
     return Parser({}).Parse(DecodeUtf8(text), false);
+}
+
+std::string EscapeMarkup(std::string_view text) {
+    std::string escaped;
+    for (const char byte : text) byte == '<' ? escaped += "<lt>" : escaped += byte;
+    return escaped;
 }
 
 }  // namespace vx

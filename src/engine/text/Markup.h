@@ -7,8 +7,8 @@
 
 #include "engine/math/Color.h"
 
-/// The tags of a label: <color=name|#hex>, <size=N>, <s> and <sprite=N>. One left open lasts to the end of the text,
-/// and anything else between angle brackets is shown as it is written.
+/// The tags of a label: <color=name|#hex>, <size=N>, <s>, <sprite=N> and <lt>, which shows a '<'. One left open lasts
+/// to the end of the text, and anything else between angle brackets is shown as it is written.
 namespace vx {
 
 /// A code point or an inline sprite, with what the tags around it say.
@@ -31,5 +31,7 @@ inline constexpr std::size_t MOST_CHARACTERS = 8000;
 std::vector<StyledCharacter> ParseMarkup(std::string_view text, const std::map<std::string, Color>& colors = {});
 /// Takes tags as plain characters.
 std::vector<StyledCharacter> ParseLiteral(std::string_view text);
+/// Makes a text, such as a name that the player typed, show as it is written among tags.
+std::string EscapeMarkup(std::string_view text);
 
 }  // namespace vx

@@ -71,6 +71,17 @@ TEST(MarkupTest, WhatIsNoTagIsShown) {
     }
 }
 
+TEST(MarkupTest, AnEscapedTextShowsItsTagsAsWritten) {
+    for (const std::string_view typed : {"<s>Zo<color=red>ë", "<lt>", "a<", "<<size=9>>"}) {
+        std::u32string shown;
+        for (const StyledCharacter& each : ParseMarkup("<color=#0f0>" + EscapeMarkup(typed))) {
+            shown += each.code;
+            EXPECT_TRUE(each.color == Color(0, 1, 0) && !each.isStruck && !each.size && !each.sprite) << typed;
+        }
+        EXPECT_EQ(EncodeUtf8(shown), typed);
+    }
+}
+
 TEST_F(TextTest, BothFontsCoverEveryScript) {
     for (const char* id : {"fonts/plain", "fonts/outline"}) {
         const Asset<Font> font(id);
