@@ -1,8 +1,11 @@
 #include "core/save/SavedData.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/LineLayout.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/text/Label.h"
+#include "minigames/diceboard/XmasDailyQuest.h"
 #include "quest/QuestTest.h"
+#include "quest/driver/DailyQuestPanel.h"
 #include "quest/driver/MainQuestPanel.h"
 #include "quest/driver/MainQuestUI.h"
 #include "quest/driver/QuestHandler.h"
@@ -91,6 +94,23 @@ TEST_F(QuestTabTest, TheInfoPopupShowsEachRewardAndHowLongATimedPieceLasts) {
     shown = ShownRewards(popup);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_THAT(shown[0]->nameTxt->Text(), testing::HasSubstr("x10"));
+}
+
+TEST_F(QuestTabTest, EachHolidayQuestShowsWhetherItIsToDoToClaimOrClaimed) {
+    XmasEventDataRuntime& event = UserData().xmasEventData;
+    event = {};
+    event.catchVornixCompleted = true;
+    event.upgradeVornixCompleted = event.upgradeVornixClaimed = true;
+    event.winSortClaimed = true;
+    const DailyQuestPanel& panel = *Open().dailyQuestPanel;
+    std::string looks;
+    for (const auto& row : panel.xmasDailyQuest) {
+        const int shown =
+            row->claimableBtn->IsActive() + row->notCompletedBtn->IsActive() + row->claimedBtn->IsActive();
+        EXPECT_EQ(shown, 1);
+        looks += row->claimableBtn->IsActive() ? 'C' : row->claimedBtn->IsActive() ? 'v' : '.';
+    }
+    EXPECT_EQ(looks, "Cv..v.");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/save/SavedData.h"
 #include "engine/fields/Fields.h"
+#include "quest/driver/DailyQuestPanel.h"
 #include "quest/driver/MainQuestPanel.h"
 #include "quest/driver/QuestHandler.h"
 #include "quest/driver/QuestInfoPopup.h"
@@ -12,6 +13,7 @@ VX_REGISTER(QuestTab);
 
 void QuestTab::Describe(Fields& f) {
     f.Require("mainQuestPanel", mainQuestPanel);
+    f.Require("dailyQuestPanel", dailyQuestPanel);
     f.Require("questInfoPopup", questInfoPopup);
 }
 

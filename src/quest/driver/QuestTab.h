@@ -4,6 +4,7 @@
 
 namespace vx {
 
+class DailyQuestPanel;
 class MainQuestPanel;
 class QuestInfoPopup;
 
@@ -11,6 +12,7 @@ class QuestInfoPopup;
 class QuestTab : public Component {
 public:
     Ref<MainQuestPanel> mainQuestPanel;
+    Ref<DailyQuestPanel> dailyQuestPanel;
     Ref<QuestInfoPopup> questInfoPopup;
 
     void Describe(Fields& f) override;
