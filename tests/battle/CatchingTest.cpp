@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/catching/CatchPanel.h"
 #include "battle/state/BattleState.h"
 #include "core/GameTest.h"
 #include "core/save/SavedData.h"
@@ -82,6 +83,16 @@ TEST(CatchRulesTest, TheLevelBandsOfARow) {
     const std::vector<std::pair<int, int>> levels{{0, 1}, {10, 1}, {11, 2}, {20, 2}, {30, 3}, {40, 4}, {41, 5}};
     for (const auto& [level, rate] : levels) EXPECT_EQ(row.Rate(NORMAL_BALL, level), rate) << level;
     EXPECT_EQ(row.Rate(LEGEND_BALL, 99), 35);
+}
+
+TEST(CatchRulesTest, EachBallRowWritesItsRateAndWhatIsLeftOfItsLimit) {
+    EXPECT_EQ(CatchPanel::RateText(NORMAL_BALL, 60), "Catch rate: <color=green>60%</color>");
+    EXPECT_EQ(CatchPanel::RateText(RARE_BALL, 5), "Catch rate: <color=red>5%</color>");
+    EXPECT_EQ(CatchPanel::RateText(LEGEND_BALL, 100), "Catch rate: <color=orange>100%</color>");
+    EXPECT_EQ(CatchPanel::LimitText(0, 5), "Limit: 5/5");
+    EXPECT_EQ(CatchPanel::LimitText(4, 5), "Limit: 1/5");
+    EXPECT_EQ(CatchPanel::LimitText(5, 5), "Limit: 0/5");
+    EXPECT_EQ(CatchPanel::LimitText(7, 5), "Limit: 0/5");
 }
 
 class CatchingTest : public GameTest {
