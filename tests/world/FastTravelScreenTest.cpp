@@ -1,4 +1,5 @@
 #include "battle/creature/MonsterController.h"
+#include "engine/physics/CharacterController.h"
 #include "ui/GameplayTest.h"
 #include "world/objects/FastTravelScreen.h"
 #include "world/player/PlayerController.h"
@@ -24,9 +25,13 @@ TEST_F(FastTravelScreenTest, TakesThePlayerAndTheFollowerToThePlaceAfterAMoment)
     travel.OnClick_Travel();
     RunFor(0.7);
     EXPECT_THAT(Scene().player->Position(), IsNear(before));
+    EXPECT_FALSE(Scene().player->Capsule().IsEnabled());
+    EXPECT_FALSE(Scene().monster->Capsule().IsEnabled());
     RunFor(0.1);
     EXPECT_THAT(Ground(Scene().player->Position()), IsNear(Vec2(12, 30)));
     EXPECT_THAT(Ground(Scene().monster->Position()), IsNear(Vec2(12, 30)));
+    EXPECT_TRUE(Scene().player->Capsule().IsEnabled());
+    EXPECT_TRUE(Scene().monster->Capsule().IsEnabled());
 }
 
 }  // namespace
