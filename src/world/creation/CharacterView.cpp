@@ -1,5 +1,6 @@
 #include "world/creation/CharacterView.h"
 
+#include "battle/controller/VersusView.h"
 #include "battle/creature/MonsterController.h"
 #include "core/data/AssetsSO.h"
 #include "core/data/DataConfigManager.h"
@@ -33,6 +34,22 @@ VX_REGISTER(CharacterView);
 void CharacterView::Describe(Fields& f) {
     f.Require("cameraView", cameraView);
     f.Require("root", root);
+    f.Add("versusView", versusView);
+}
+
+void CharacterView::ShowVersusView(int skinID, int opponentID, int opponentLevel) {
+    if (!versusView) return;
+    // Active first: the figures' cheers are timers of the stage.
+    versusView->SetActive(true);
+    versusView->Show(skinID, opponentID, opponentLevel);
+    ShowCamera(true);
+}
+
+void CharacterView::HideVersusView() {
+    if (!versusView) return;
+    versusView->Hide();
+    versusView->SetActive(false);
+    ShowCamera(false);
 }
 
 void CharacterView::ShowCamera(bool show) {

@@ -6,9 +6,9 @@ namespace vx {
 
 class Camera;
 class GiftBoxController;
+class VersusView;
 
 /// The preview stage. It shows one thing at a time to a camera whose picture the panels display.
-// TODO(battle): the versus stage.
 class CharacterView : public Component {
 public:
     Ref<Camera> cameraView;
@@ -48,9 +48,10 @@ public:
     GiftBoxController& StartViewBox(int id);
     void EndViewBox(GiftBoxController& box);
 
-    // TODO(battle): the two figures of the versus panel, a person for a level of -1 and otherwise a creature.
-    void ShowVersusView(int /*skinID*/, int /*opponentID*/, int /*opponentLevel*/) {}
-    void HideVersusView() {}
+    /// The stage of the versus panel: its two figures, a person for a level of -1 and otherwise a creature.
+    Ref<VersusView> versusView;
+    void ShowVersusView(int skinID, int opponentID, int opponentLevel);
+    void HideVersusView();
 
     /// These two do nothing on an empty stage.
     void StartViewAction();
