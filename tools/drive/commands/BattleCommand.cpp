@@ -75,9 +75,25 @@ void LayOutSides(ZKR::BattleController& controller) {
 
 /// Brings up the battle screen at one of its steps: versus, pick, cards, fight, double, swap, skill, trainer-win,
 /// caught, released, defeated or pause. With "taught" the player has been through every lesson of the battle.
-/// "leave won" or "leave lost" ends the running battle with that result, as the result panels do.
+/// "leave won" or "leave lost" ends the running battle with that result, as the result panels do. "start single" or
+/// "start double" begins a real battle against the sample trainer, as an NPC would.
 Json Battle(Driver& driver, Arguments& arguments) {
     const std::string step = arguments.Word();
+    if (step == "start") {
+        const std::string kind = arguments.Word();
+        Expect(kind == "single" || kind == "double", "a battle starts 'single' or 'double'");
+        GameplaySceneManager& scene = *GameplaySceneManager::Instance();
+        Expect(scene.state != GameState::Battle, "a battle is running already");
+        EnemyDataConfig trainer;
+        trainer.name = "Mira";
+        trainer.battleType = kind == "double" ? 2 : 0;
+        trainer.monsters = {{.monster_id = 25, .monster_level = 3}, {.monster_id = 16, .monster_level = 2},
+                            {.monster_id = 2, .monster_level = 4}};
+        scene.battleState->PreLoadData(nullptr, BattleMode::Trainer, trainer, true);
+        scene.ChangeState(GameState::Battle);
+        driver.Wait(1);
+        return {};
+    }
     if (step == "leave") {
         const std::string result = arguments.Word();
         Expect(result == "won" || result == "lost", "a battle is left 'won' or 'lost'");
