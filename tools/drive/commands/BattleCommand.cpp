@@ -87,7 +87,8 @@ Json Battle(Driver& driver, Arguments& arguments) {
         EnemyDataConfig trainer;
         trainer.name = "Mira";
         trainer.battleType = kind == "double" ? 2 : 0;
-        trainer.monsters = {{.monster_id = 25, .monster_level = 3}, {.monster_id = 16, .monster_level = 2},
+        trainer.monsters = {{.monster_id = 25, .monster_level = 3},
+                            {.monster_id = 16, .monster_level = 2},
                             {.monster_id = 2, .monster_level = 4}};
         scene.battleState->PreLoadData(nullptr, BattleMode::Trainer, trainer, true);
         scene.ChangeState(GameState::Battle);
