@@ -96,6 +96,13 @@ TEST_F(EngineTest, ALineIsRevealedAsItsTagsSay) {
     Step(3);
     EXPECT_GE(label.GetLabel().VisibleCount(), label.GetLabel().CharacterCount());
     EXPECT_EQ(told, std::vector<std::string>{"finished"});
+
+    // A tap shows no more than the first 500 characters of a longer line.
+    label.ReadText(std::string(600, 'a'));
+    Step();
+    label.canSkip = true;
+    Step(3);
+    EXPECT_EQ(label.GetLabel().VisibleCount(), AnimatedLabel::SKIP_REVEAL);
 }
 
 class NpcTest : public GameplayTest {

@@ -1,5 +1,7 @@
 #include "quest/dialogue/AnimatedLabel.h"
 
+#include <algorithm>
+
 #include "base/Utf8.h"
 #include "engine/fields/Fields.h"
 #include "engine/text/Label.h"
@@ -94,7 +96,8 @@ Routine AnimatedLabel::IEReveal(std::vector<Piece> pieces) {
             onTextReveal.Raise(EncodeUtf8(std::u32string_view(&code, 1)));
             label.SetVisibleCount(++visible);
             if (canSkip) {
-                label.SetVisibleCount(visible + SKIP_REVEAL);
+                // A tap shows the first 500 characters of the line, and never hides what is typed already.
+                label.SetVisibleCount(std::max(visible, SKIP_REVEAL));
                 skipped = true;
                 break;
             }
