@@ -2,6 +2,7 @@
 #include "core/save/SavedData.h"
 #include "core/services/RealTimeCounter.h"
 #include "engine/canvas/Image.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/text/Label.h"
 #include "map/controllers/MainMapController.h"
@@ -30,7 +31,9 @@ constexpr int TRAINER = 10;
 constexpr int GATE = 200;
 constexpr int WILD = 43;
 constexpr int WALKER = 14;
+constexpr int CHASER = 51;
 constexpr int TICKET = 131;
+constexpr int BICYCLE = 1;
 
 struct PathCase {
     PatrolPathMode mode;
@@ -236,6 +239,22 @@ TEST_F(NpcTest, ABeatenTrainerHandsOverItsGiftWithTheFightAndThenOnlyTalks) {
     EXPECT_TRUE(Scene().canBattle);
 }
 
+TEST_F(NpcTest, ABeatenTrainerLendsItsBicycleForADayWithoutAPopup) {
+    auto& trainer = static_cast<NpcTrainerNormal&>(Npc(TRAINER));
+    trainer.giftType = GiftType::Bike;
+    Meet(trainer);
+    TapThrough();
+    Fight();
+    RunFor(0.5);
+    const auto bicycle = BagData().GetEquipment(BICYCLE);
+    ASSERT_NE(bicycle, nullptr);
+    EXPECT_TRUE(bicycle->haveExpired);
+    EXPECT_NEAR((bicycle->expiredDate - RealTimeCounter::Now()).TotalSeconds(), 24 * 3600, 60);
+    TapThrough();
+    EXPECT_FALSE(Gui().collectionPopup->IsActive());
+    EXPECT_EQ(NpcController::Engaged(), nullptr);
+}
+
 TEST_F(NpcTest, AfterALostBattleATrainerWaitsForThePlayerToLeave) {
     NpcController& trainer = Npc(TRAINER);
     playerWins = false;
@@ -315,6 +334,29 @@ TEST_F(NpcTest, AGateLetsThroughForGoodOnlyWhoHoldsItsTicket) {
     EXPECT_FALSE(gate.trigger->IsEnabled());
     EXPECT_EQ(BagData().CountOf(TICKET), 1);
     EXPECT_TRUE(Scene().canBattle);
+}
+
+TEST_F(NpcTest, APlayerWhoGetsAwayBeforeTheNpcArrivesLeavesNobodyFrozen) {
+    // A keeper on its walk-up, a walking trainer and a chasing creature before they set off.
+    for (const int id : {GATE, WALKER, CHASER}) {
+        SCOPED_TRACE(id);
+        NpcController& npc = Npc(id);
+        if (id == CHASER) {
+            Meet(npc, 1);
+        } else {
+            Enter(npc);
+        }
+        ASSERT_EQ(NpcController::Engaged(), &npc);
+        // Something carries the player out of reach once the turn to the NPC is over.
+        RunFor(0.2);
+        Player().Capsule().Move(Vec3(0, 0, -3));
+        RunFor(1.2);
+        EXPECT_EQ(NpcController::Engaged(), nullptr);
+        EXPECT_TRUE(Scene().canBattle);
+        EXPECT_TRUE(Gui().homeScreen->mainPanel->IsActive());
+        EXPECT_EQ(Player().bonusSpeed, 1);
+        EXPECT_EQ(npc.character->bonusSpeed, 1);
+    }
 }
 
 TEST_F(NpcTest, APushBackThatCannotGetOutEndsInTime) {
