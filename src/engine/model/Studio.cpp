@@ -56,6 +56,15 @@ std::vector<Vec3> Studio::PointsOf(const Object& object, const std::string& join
         const auto* body = joint.empty() ? nullptr : dynamic_cast<const ModelRenderer*>(renderer);
         const int focus = body ? body->FindJoint(joint) : 0;
         Expect(focus != Skeleton::NO_JOINT, "there is no joint '{}' to focus on", joint);
+        if (renderer->mesh->IsReleased()) {
+            // Only its box is left.
+            const Bounds& box = renderer->mesh->GetBounds();
+            for (int corner = 0; corner < 8; ++corner)
+                points.push_back(renderer->GetObject().ToWorld({corner & 1 ? box.max.x : box.min.x,
+                                                                corner & 2 ? box.max.y : box.min.y,
+                                                                corner & 4 ? box.max.z : box.min.z}));
+            continue;
+        }
         for (const Vertex& vertex : renderer->mesh->Vertices()) {
             if (body && !HangsFrom(body->GetSkeleton(), vertex.joints[0], focus)) continue;
             points.push_back(

@@ -32,6 +32,7 @@ std::vector<T> ReadList(std::string_view& bytes) {
 void AppendPiece(const Mesh::Piece& piece, std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
     constexpr std::uint32_t NOT_COPIED = ~0u;
     const Mesh& mesh = *piece.mesh;
+    Expect(!mesh.IsReleased(), "a released mesh cannot be combined");
     Expect(piece.subMesh >= 0 && piece.subMesh < mesh.SubMeshCount(), "the mesh has no sub-mesh {}", piece.subMesh);
     const SubMesh& range = mesh.SubMeshes()[piece.subMesh];
     const glm::mat3 normalMatrix = NormalMatrix(piece.matrix);
@@ -62,6 +63,15 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std
         _bounds.Include(vertex.position);
         _sways |= vertex.sway != 0;
     }
+    _vertexCount = static_cast<int>(_vertices.size());
+    _triangleCount = static_cast<int>(_indices.size() / 3);
+}
+
+void Mesh::NoteUploaded() const {
+    if (!_releasesOnUpload || _isReleased) return;
+    _isReleased = true;
+    std::vector<Vertex>().swap(_vertices);
+    std::vector<std::uint32_t>().swap(_indices);
 }
 
 std::shared_ptr<Mesh> Mesh::Load(const std::string& bytes) {
@@ -72,6 +82,7 @@ std::shared_ptr<Mesh> Mesh::Load(const std::string& bytes) {
 }
 
 std::string Mesh::Save() const {
+    Expect(!_isReleased, "a released mesh cannot be saved");
     std::string bytes;
     WriteList(bytes, _vertices);
     WriteList(bytes, _indices);

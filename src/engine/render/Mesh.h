@@ -45,16 +45,25 @@ public:
     /// Without sub-meshes, all indices make one. Throws when an index or a sub-mesh is out of range.
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std::vector<SubMesh> subMeshes = {});
 
+    /// Empty once released.
     const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
     const std::vector<SubMesh>& SubMeshes() const { return _subMeshes; }
-    int VertexCount() const { return static_cast<int>(_vertices.size()); }
-    int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
+    int VertexCount() const { return _vertexCount; }
+    int TriangleCount() const { return _triangleCount; }
     int SubMeshCount() const { return static_cast<int>(_subMeshes.size()); }
     const Bounds& GetBounds() const { return _bounds; }
     /// Whether the wind moves any vertex.
     bool Sways() const { return _sways; }
     const Revision& GetRevision() const { return _revision; }
+
+    /// For a large mesh that is only ever drawn, such as a map's combined ground: lets its vertices and indices go once
+    /// the graphics driver holds its own copy, so that the memory is not taken twice. Counts, sub-meshes and bounds
+    /// stay.
+    void ReleaseOnceUploaded() { _releasesOnUpload = true; }
+    /// Called by the renderer once it has its copy.
+    void NoteUploaded() const;
+    bool IsReleased() const { return _isReleased; }
 
     /// One sub-mesh of a mesh, placed by a matrix.
     struct Piece {
@@ -67,11 +76,16 @@ public:
     static Mesh Combine(std::span<const Piece> pieces, Combining combining = Combining::IntoOneSubMesh);
 
 private:
-    std::vector<Vertex> _vertices;
-    std::vector<std::uint32_t> _indices;
+    // Uploading changes nothing that can be seen but what the owner let go.
+    mutable std::vector<Vertex> _vertices;
+    mutable std::vector<std::uint32_t> _indices;
     std::vector<SubMesh> _subMeshes;
     Bounds _bounds;
+    int _vertexCount = 0;
+    int _triangleCount = 0;
     bool _sways = false;
+    bool _releasesOnUpload = false;
+    mutable bool _isReleased = false;
     Revision _revision;
 };
 

@@ -14,6 +14,7 @@ void MeshContainers::Show(Mesh mesh, std::vector<Asset<Material>> materials) {
         _containers.emplace_back(object.Add<MeshRenderer>());
     }
     MeshRenderer& container = *_containers[_used++];
+    mesh.ReleaseOnceUploaded();
     container.mesh = std::make_shared<Mesh>(std::move(mesh));
     container.materials = std::move(materials);
     container.castShadows = castShadows;

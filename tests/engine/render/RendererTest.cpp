@@ -83,6 +83,20 @@ TEST_F(RendererTest, JointsMoveVerticesAndATintBrightens) {
     EXPECT_GT(PixelAt(1, 0).r, 100);
 }
 
+TEST_F(RendererTest, AMeshThatIsOnlyDrawnLetsItsDataGoOnceUploadedAndStillShows) {
+    MeshRenderer& square = AddSquare({0, 0, 0}, RED);
+    Mesh& mesh = *square.mesh;
+    mesh.ReleaseOnceUploaded();
+    EXPECT_EQ(mesh.Vertices().size(), 4u);
+    EXPECT_EQ(PixelAt(0, 0), Rgba8(255, 0, 0, 255));
+    EXPECT_TRUE(mesh.Vertices().empty() && mesh.Indices().empty());
+    EXPECT_EQ(mesh.TriangleCount(), 2);
+    EXPECT_EQ(mesh.GetBounds().Size(), Vec3(1, 1, 0));
+    EXPECT_EQ(PixelAt(0, 0), Rgba8(255, 0, 0, 255));
+    // One that may still be read keeps its data.
+    EXPECT_EQ(AddSquare({0, 1, 0}, GREEN).mesh->Vertices().size(), 4u);
+}
+
 TEST_F(RendererTest, TheWindMovesOnlyWhatSways) {
     MeshRenderer& square = AddSquare({0, 0, 0}, WHITE);
     const auto movesWithTime = [&] {

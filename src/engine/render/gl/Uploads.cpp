@@ -1,5 +1,10 @@
 #include "engine/render/gl/Uploads.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "base/Error.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
@@ -35,8 +40,11 @@ void Uploads::Bind(const Mesh& mesh) {
     MeshCopy& copy = entry->second;
     glBindVertexArray(copy.layout);
     if (!isNew) return;
+    Expect(!mesh.IsReleased(), "the mesh '{}' was released and cannot be uploaded again", mesh.assetId);
     Fill(GL_ARRAY_BUFFER, copy.vertices, mesh.Vertices());
     Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices());
+    mesh.NoteUploaded();
+    _hasFreed |= mesh.IsReleased();
     SetAttribute<Vertex>(0, 3, GL_FLOAT, offsetof(Vertex, position));
     SetAttribute<Vertex>(1, 3, GL_FLOAT, offsetof(Vertex, normal));
     SetAttribute<Vertex>(2, 2, GL_FLOAT, offsetof(Vertex, uv));
@@ -61,9 +69,13 @@ Surface& Uploads::SurfaceOf(const Texture& target) {
 
 void Uploads::DropUnused() {
     const auto isUnused = [](const auto& entry) { return entry.first.expired(); };
-    std::erase_if(_meshes, isUnused);
-    std::erase_if(_textures, isUnused);
-    std::erase_if(_surfaces, isUnused);
+    _hasFreed |=
+        std::erase_if(_meshes, isUnused) + std::erase_if(_textures, isUnused) + std::erase_if(_surfaces, isUnused) > 0;
+#ifdef __GLIBC__
+    // The allocator keeps freed blocks between those still in use, which a map's meshes and the driver's copies of
+    // them leave in plenty; it returns them only when asked.
+    if (std::exchange(_hasFreed, false)) malloc_trim(0);
+#endif
 }
 
 }  // namespace vx::gl

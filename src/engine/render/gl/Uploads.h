@@ -19,7 +19,8 @@ public:
     /// Binds what a camera drew into the texture, or else its own pixels.
     void Bind(const Texture& texture, TextureUnit unit);
     Surface& SurfaceOf(const Texture& target);
-    /// Frees the copies of what has been changed or destroyed.
+    /// Frees the copies of what has been changed or destroyed, and gives memory that is no longer used back to the
+    /// system.
     void DropUnused();
 
 private:
@@ -35,6 +36,8 @@ private:
     ByRevision<MeshCopy> _meshes;
     ByRevision<TextureName> _textures;
     ByRevision<Surface> _surfaces;
+    /// Whether large blocks were freed since the last DropUnused.
+    bool _hasFreed = false;
 };
 
 }  // namespace vx::gl
