@@ -1,6 +1,7 @@
 #include "map/controllers/WorldMapController.h"
 
 #include "base/Log.h"
+#include "engine/assets/Assets.h"
 #include "engine/fields/Fields.h"
 #include "map/controllers/BattleMapController.h"
 #include "map/controllers/IndoorMapController.h"
@@ -26,6 +27,8 @@ AsyncHandle WorldMapController::InitMainMap(int currentWorld, int currentRoom, i
             map->ClearMap(true);
             map->ResetMapIndex();
         }
+        // The last world's tiles, decor and people go once nothing shows them.
+        Assets::ReleaseUnused();
     }
     // Quests find the built floor by the current room, so they could no longer keep it up to date.
     indoorMapController->ResetMapIndex();
