@@ -59,7 +59,8 @@ inline void SetSampling(GLuint sampler, GLint minifying, GLint wrapping) {
 template <class V>
 void SetAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(V), reinterpret_cast<void*>(offset));
+    const bool isNormalized = type == GL_UNSIGNED_BYTE || type == GL_BYTE;
+    glVertexAttribPointer(location, count, type, isNormalized, sizeof(V), reinterpret_cast<void*>(offset));
 }
 
 }  // namespace vx::gl

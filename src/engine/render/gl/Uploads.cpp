@@ -33,6 +33,36 @@ void Upload(const Texture& texture) {
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+/// A vertex as the driver keeps it: the normal and the traits from 0 to 1 take a byte each, which makes it not much
+/// more than half the size of one in a mesh.
+struct StoredVertex {
+    Vec3 position;
+    std::array<std::int8_t, 4> normal;
+    Vec2 uv;
+    Rgba8 color;
+    std::array<std::uint16_t, 2> joints;
+    /// The weight, the outline, the sway and the glow.
+    std::array<std::uint8_t, 4> traits;
+};
+
+std::vector<StoredVertex> Stored(const std::vector<Vertex>& vertices) {
+    const auto signedByte = [](float value) {
+        return static_cast<std::int8_t>(std::round(std::clamp(value, -1.0f, 1.0f) * 127));
+    };
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::round(Clamp01(value) * 255)); };
+    std::vector<StoredVertex> stored;
+    stored.reserve(vertices.size());
+    for (const Vertex& v : vertices) {
+        stored.push_back({v.position,
+                          {signedByte(v.normal.x), signedByte(v.normal.y), signedByte(v.normal.z), 0},
+                          v.uv,
+                          v.color,
+                          v.joints,
+                          {byte(v.weight), byte(v.outline), byte(v.sway), byte(v.glow)}});
+    }
+    return stored;
+}
+
 }  // namespace
 
 void Uploads::Bind(const Mesh& mesh) {
@@ -41,17 +71,16 @@ void Uploads::Bind(const Mesh& mesh) {
     glBindVertexArray(copy.layout);
     if (!isNew) return;
     Expect(!mesh.IsReleased(), "the mesh '{}' was released and cannot be uploaded again", mesh.assetId);
-    Fill(GL_ARRAY_BUFFER, copy.vertices, mesh.Vertices());
+    Fill(GL_ARRAY_BUFFER, copy.vertices, Stored(mesh.Vertices()));
     Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices());
     mesh.NoteUploaded();
     _hasFreed |= mesh.IsReleased();
-    SetAttribute<Vertex>(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    SetAttribute<Vertex>(1, 3, GL_FLOAT, offsetof(Vertex, normal));
-    SetAttribute<Vertex>(2, 2, GL_FLOAT, offsetof(Vertex, uv));
-    SetAttribute<Vertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    SetAttribute<Vertex>(4, 2, GL_UNSIGNED_SHORT, offsetof(Vertex, joints));
-    static_assert(offsetof(Vertex, glow) == offsetof(Vertex, weight) + 3 * sizeof(float), "read as one vector");
-    SetAttribute<Vertex>(5, 4, GL_FLOAT, offsetof(Vertex, weight));
+    SetAttribute<StoredVertex>(0, 3, GL_FLOAT, offsetof(StoredVertex, position));
+    SetAttribute<StoredVertex>(1, 3, GL_BYTE, offsetof(StoredVertex, normal));
+    SetAttribute<StoredVertex>(2, 2, GL_FLOAT, offsetof(StoredVertex, uv));
+    SetAttribute<StoredVertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(StoredVertex, color));
+    SetAttribute<StoredVertex>(4, 2, GL_UNSIGNED_SHORT, offsetof(StoredVertex, joints));
+    SetAttribute<StoredVertex>(5, 4, GL_UNSIGNED_BYTE, offsetof(StoredVertex, traits));
 }
 
 void Uploads::Bind(const Texture& texture, TextureUnit unit) {
