@@ -14,7 +14,9 @@
 #include "ui/GameplayTest.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/rewards/CollectRewardPopup.h"
+#include "world/npc/Content.h"
 #include "world/npc/EnemyController.h"
+#include "world/npc/EnemyPath.h"
 #include "world/npc/NpcDynamic.h"
 #include "world/npc/NpcMonsterNormal.h"
 #include "world/npc/NpcPath.h"
@@ -435,6 +437,60 @@ TEST_F(NpcTest, APathBlockerStopsThePlayerUntilItsWayIsOpened) {
     RunFor(0.5);
     EXPECT_EQ(Player().bonusSpeed, 1);
     EXPECT_FALSE(Player().forceUpdateInput);
+}
+
+TEST_F(NpcTest, AnEnemyOnAPathPatrolsStopsThePlayerForABattleAndStaysAwayOnceBeaten) {
+    Object& root = Spawn(R"({"position": [30, 0, 12], "children": [
+        {"name": "Path", "PatrolPath": {"waitTime": 0, "disappearTime": 3}},
+        {"name": "Trigger", "SphereCollider": {}}]})");
+    PatrolPath& path = *root.Find("Path")->Get<PatrolPath>();
+    path.AddWaypoint(Vec3(-1, 0, 0));
+    path.AddWaypoint(Vec3(1, 0, 0));
+    EnemyPath& enemy = root.Add<EnemyPath>();
+    EnemyController& body = Template<EnemyController>("people/cast/farmer").Instantiate(&root);
+    Step(2);
+    EXPECT_FLOAT_EQ(enemy.trigger->Radius(), 0.525f);
+    EXPECT_NEAR(body.Position().x, 29, 0.05f);
+    // It walks to the far end and turns back there.
+    float farthest = 29;
+    bool turned = false;
+    for (int frames = 0; frames < 240; ++frames, Step()) {
+        farthest = std::max(farthest, body.Position().x);
+        turned |= farthest > 30.4f && path.CurrentPoint() == 0;
+    }
+    EXPECT_TRUE(turned);
+
+    Player().SetPosition(body.Position() + Vec3(0, 0, -0.3f));
+    Step(2);
+    ASSERT_TRUE(enemy.IsEngaged());
+    EXPECT_EQ(Player().bonusSpeed, 0);
+    RunFor(0.7);
+    EXPECT_FALSE(Bark().IsShowing());
+    RunFor(0.4);
+    ASSERT_TRUE(Bark().IsShowing());
+    RunFor(0.6);
+    EXPECT_EQ(Bark().barkText->Text(), EnemyPath::FIGHT_LINE);
+    EXPECT_NE(Scene().state, GameState::Battle);
+    RunFor(0.4);
+    EXPECT_EQ(Scene().state, GameState::Battle);
+
+    RunFor(0.5);
+    Scene().ReturnFromBattle();
+    Leave();
+    enemy.AfterBattle(true);
+    EXPECT_EQ(Player().bonusSpeed, 1);
+    EXPECT_FALSE(body.IsActive());
+    EXPECT_FALSE(enemy.trigger->IsEnabled());
+    RunFor(1);
+    EXPECT_EQ(Bark().barkText->Text(), EnemyPath::LOSER_LINE);
+    RunFor(1.5);
+    EXPECT_FALSE(body.IsActive());
+    RunFor(1);
+    EXPECT_TRUE(body.IsActive());
+    EXPECT_TRUE(enemy.trigger->IsEnabled());
+
+    Object& lines = Spawn(R"({"Content": {"contents": ["Keep to the path.", "Mind the geese."]}})");
+    EXPECT_EQ(lines.Get<Content>()->GetContents(), "Keep to the path.");
 }
 
 }  // namespace
