@@ -279,6 +279,20 @@ TEST_F(NpcTest, AfterALostBattleATrainerWaitsForThePlayerToLeave) {
     EXPECT_EQ(NpcController::Engaged(), &trainer);
 }
 
+TEST_F(NpcTest, APlayerPlacedFarAwayLeavesTheNpcItTouched) {
+    NpcController& trainer = Npc(TRAINER);
+    trainer.SetFIGHTED(true);
+    Meet(trainer);
+    ASSERT_TRUE(Bark().IsTalkBtnShown());
+    ASSERT_EQ(trainer.Player(), &Player());
+    // Placing switches the capsule off and on, so no end of contact is told.
+    Leave();
+    EXPECT_FALSE(Bark().IsTalkBtnShown());
+    EXPECT_EQ(trainer.Player(), nullptr);
+    Meet(trainer);
+    EXPECT_TRUE(Bark().IsTalkBtnShown());
+}
+
 TEST_F(NpcTest, AWalkingTrainerComesUpAndBeatenGivesItsCreatureWhileEverythingStands) {
     auto& walker = static_cast<NpcTrainerFollow&>(Npc(WALKER));
     walker.giftType = GiftType::Monster;

@@ -166,6 +166,7 @@ IFollow* NpcController::Follow() const {
 // The walks.
 
 void NpcController::OnUpdate() {
+    CheckAbsence();
     switch (moveState) {
         case MoveState::Target: MoveOnTarget(); break;
         case MoveState::None: MoveOnNone(); break;
@@ -263,7 +264,8 @@ float NpcController::RemainDistanceToCurrentPoint(const Object& from) const {
 void NpcController::OnTriggerEnter(Collider& other) {
     PlayerController* contact = PlayerOf(other);
     if (!contact) return;
-    _isPlayerInside = true;
+    _inside = *contact;
+    _placementsSeen = contact->Placements();
     if (Time::Now() - std::exchange(_lastContact, Time::Now()) > ABSENCE_SECONDS) _waitForExit = false;
     const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
     if (!scene || scene->NoBattle() || scene->IsTravelling() || Engaged() || _waitForExit) return;
@@ -271,15 +273,27 @@ void NpcController::OnTriggerEnter(Collider& other) {
 }
 
 void NpcController::OnTriggerStay(Collider& other) {
-    if (PlayerOf(other)) _lastContact = Time::Now();
+    if (PlayerController* contact = PlayerOf(other)) {
+        _lastContact = Time::Now();
+        _placementsSeen = contact->Placements();
+    }
 }
 
 void NpcController::OnTriggerExit(Collider& other) {
-    PlayerController* contact = PlayerOf(other);
-    if (!contact) return;
-    _isPlayerInside = false;
+    if (PlayerController* contact = PlayerOf(other)) EndContact(*contact);
+}
+
+void NpcController::EndContact(PlayerController& contact) {
+    _inside = {};
     _waitForExit = false;
-    OnPlayerExit(*contact);
+    OnPlayerExit(contact);
+}
+
+void NpcController::CheckAbsence() {
+    // Placing the player switches its capsule off and on, which ends no contact. A capsule that is off, in battle or
+    // on a journey, says nothing of where the player is.
+    if (!_inside || !_inside->Capsule().IsLive() || (trigger && !trigger->IsLive())) return;
+    if (Time::Now() - _lastContact > ABSENCE_SECONDS) EndContact(*_inside);
 }
 
 void NpcController::StartInteractive() {
@@ -308,6 +322,10 @@ void NpcController::EndInteractive() {
     if (const Ref<FirebaseManager> analytics = FirebaseManager::Instance()) analytics->ShowPopupOffer(ID_NAME());
     SetTalking(false);
     if (const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance()) scene->canBattle = true;
+}
+
+void NpcController::OnDisable() {
+    if (_inside && _inside->Capsule().IsLive() && _inside->Placements() != _placementsSeen) EndContact(*_inside);
 }
 
 void NpcController::OnDestroy() {

@@ -148,6 +148,8 @@ protected:
     static Vec3 FlatDirection(const Vec3& from, const Vec3& to);
 
     void OnUpdate() override;
+    /// Culled once the player has been placed away, it would keep the player for good.
+    void OnDisable() override;
     void OnDestroy() override;
     /// A contact of the player that may engage: battles are allowed, no journey or engagement is under way, and the
     /// player has left since a battle that it did not win.
@@ -182,12 +184,15 @@ protected:
     void UpdatePlayerInput();
     void StopPushBack();
     /// After a battle that the player did not win, the NPC waits for the player to leave it.
-    void WaitForPlayerToLeave(bool isWin) { _waitForExit = !isWin && _isPlayerInside; }
+    void WaitForPlayerToLeave(bool isWin) { _waitForExit = !isWin && _inside; }
 
 private:
     void OnTriggerEnter(Collider& other) final;
     void OnTriggerStay(Collider& other) final;
     void OnTriggerExit(Collider& other) final;
+    void EndContact(PlayerController& contact);
+    /// A player whose capsule has been on for a while without touching the trigger has left it.
+    void CheckAbsence();
     void Bind(const NPCDataConfig& record, PlaceDataRuntime& place);
     void MoveOnPath();
     void MoveOnTarget();
@@ -197,10 +202,13 @@ private:
 
     float _closestToTarget = 0;
     float _blockedTime = 0;
-    bool _isPlayerInside = false;
+    /// The player in contact with the trigger, whatever the kind makes of it.
+    Ref<PlayerController> _inside;
     bool _waitForExit = false;
     /// A player who is placed elsewhere, or whose capsule is switched off, leaves without an end of contact.
     double _lastContact = 0;
+    /// The player's placements at the last contact.
+    int _placementsSeen = 0;
 };
 
 }  // namespace vx

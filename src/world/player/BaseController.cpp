@@ -93,6 +93,7 @@ void BaseController::StopActivity() {
 }
 
 void BaseController::SetTransform(const Vec3& position, const Quat& rotation) {
+    ++_placements;
     Park(position, rotation);
     Capsule().SetEnabled(true);
 }

@@ -46,6 +46,8 @@ public:
 
     /// These place it with the capsule off, at once or over `seconds`, and then switch the capsule on.
     void SetTransform(const Vec3& position, const Quat& rotation);
+    /// How many times it has been placed so, which triggers cannot tell.
+    int Placements() const { return _placements; }
     void SetPosition(const Vec3& position, float seconds = 0, Action onComplete = {});
     /// Without `restoreCapsule` the capsule stays off, as it must in battle.
     void SetRotation(const Quat& rotation, float seconds = 0, Action onComplete = {}, bool restoreCapsule = true);
@@ -73,6 +75,7 @@ private:
     float _horizontalSpeed = 0;
     float _verticalSpeed = 0;
     bool _isUsedGravity = true;
+    int _placements = 0;
 };
 
 }  // namespace vx
