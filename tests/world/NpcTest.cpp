@@ -34,6 +34,7 @@ constexpr int GATE = 200;
 constexpr int WILD = 43;
 constexpr int WALKER = 14;
 constexpr int CHASER = 51;
+constexpr int FARMER = 0;
 constexpr int TICKET = 131;
 constexpr int BICYCLE = 1;
 
@@ -156,6 +157,19 @@ protected:
     }
 
     bool playerWins = true;
+
+    /// A blocker across the way at (30, 12), between two points.
+    static NpcPath& SpawnBlocker() {
+        Object& root = Spawn(R"({"position": [30, 0, 12], "children": [
+            {"name": "Points", "children": [{"position": [-1, 0, 0]}, {"position": [1, 0, 0]}]},
+            {"name": "Trigger", "SphereCollider": {"isTrigger": true, "radius": 0.8, "owner": ".."}}]})");
+        NpcPath& blocker = root.Add<NpcPath>();
+        blocker.npcNameID = "test_blocker";
+        blocker.pathRoot = *root.Find("Points");
+        blocker.trigger = root.Find("Trigger")->Require<Collider>();
+        blocker.character = Template<EnemyController>("people/cast/farmer").Instantiate(&root);
+        return blocker;
+    }
 };
 
 TEST_F(NpcTest, ABubbleTypesEachLineAndATapFinishesThenAdvancesIt) {
@@ -293,6 +307,20 @@ TEST_F(NpcTest, APlayerPlacedFarAwayLeavesTheNpcItTouched) {
     EXPECT_TRUE(Bark().IsTalkBtnShown());
 }
 
+TEST_F(NpcTest, TheTalkButtonIsHiddenOnlyByTheNpcThatShowedIt) {
+    NpcController& trainer = Npc(TRAINER);
+    trainer.SetFIGHTED(true);
+    NpcController& farmer = Npc(FARMER);
+    Meet(trainer);
+    ASSERT_TRUE(Bark().IsTalkBtnShown());
+    // Another NPC offers its talk before the trainer has learnt that the player has gone.
+    Bark().ShowTalkBtn(farmer, Player().Capsule());
+    Leave();
+    EXPECT_EQ(trainer.Player(), nullptr);
+    EXPECT_TRUE(Bark().IsTalkBtnShown());
+    EXPECT_EQ(Bark().npcController.Get(), &farmer);
+}
+
 TEST_F(NpcTest, AWalkingTrainerComesUpAndBeatenGivesItsCreatureWhileEverythingStands) {
     auto& walker = static_cast<NpcTrainerFollow&>(Npc(WALKER));
     walker.giftType = GiftType::Monster;
@@ -424,14 +452,7 @@ TEST_F(NpcTest, NoNpcNoticesThePlayerDuringAJourney) {
 }
 
 TEST_F(NpcTest, APathBlockerStopsThePlayerUntilItsWayIsOpened) {
-    Object& root = Spawn(R"({"position": [30, 0, 12], "children": [
-        {"name": "Points", "children": [{"position": [-1, 0, 0]}, {"position": [1, 0, 0]}]},
-        {"name": "Trigger", "SphereCollider": {"isTrigger": true, "radius": 0.8, "owner": ".."}}]})");
-    NpcPath& blocker = root.Add<NpcPath>();
-    blocker.npcNameID = "test_blocker";
-    blocker.pathRoot = *root.Find("Points");
-    blocker.trigger = root.Find("Trigger")->Require<Collider>();
-    blocker.character = Template<EnemyController>("people/cast/farmer").Instantiate(&root);
+    NpcPath& blocker = SpawnBlocker();
     Step(2);
     // A closed way is kept from its last point.
     EXPECT_EQ(blocker.currentPoint, 1);
@@ -451,6 +472,23 @@ TEST_F(NpcTest, APathBlockerStopsThePlayerUntilItsWayIsOpened) {
     RunFor(0.5);
     EXPECT_EQ(Player().bonusSpeed, 1);
     EXPECT_FALSE(Player().forceUpdateInput);
+}
+
+TEST_F(NpcTest, APathBlockerLetsGoOfAPlayerPlacedElsewhere) {
+    NpcPath& blocker = SpawnBlocker();
+    Step(2);
+    // Placed away while held, and again while led back: neither ends a contact.
+    for (const float held : {0.2f, 2.3f}) {
+        SCOPED_TRACE(held);
+        Player().SetPosition(Vec3(30.4f, 0, 11.6f));
+        RunFor(held);
+        ASSERT_EQ(blocker.player.Get(), &Player());
+        Leave();
+        EXPECT_EQ(blocker.player.Get(), nullptr);
+        EXPECT_EQ(Player().bonusSpeed, 1);
+        EXPECT_FALSE(Player().forceUpdateInput);
+        RunFor(3);
+    }
 }
 
 TEST_F(NpcTest, AnEnemyOnAPathPatrolsStopsThePlayerForABattleAndStaysAwayOnceBeaten) {

@@ -136,6 +136,7 @@ void BarkUI::ShowBark(const std::string& txt, const Object* /*place*/) {
 
 void BarkUI::ShowTalkBtn(NpcController& controller, Collider& collider) {
     npcController = controller;
+    _talkBtnOwner = controller;
     npcCollider = collider;
     talkBtn->SetActive(true);
     OnLateUpdate();
@@ -144,6 +145,11 @@ void BarkUI::ShowTalkBtn(NpcController& controller, Collider& collider) {
 void BarkUI::HideTalkBtn() {
     talkBtn->SetActive(false);
     npcCollider = {};
+    _talkBtnOwner = {};
+}
+
+void BarkUI::HideTalkBtn(const NpcController& owner) {
+    if (_talkBtnOwner.Get() == &owner) HideTalkBtn();
 }
 
 bool BarkUI::IsTalkBtnShown() const {

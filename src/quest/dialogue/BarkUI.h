@@ -60,6 +60,8 @@ public:
     void ShowBark(const std::string& txt, const Object* place = nullptr);
     void ShowTalkBtn(NpcController& controller, Collider& collider);
     void HideTalkBtn();
+    /// Only while the button is shown for `owner`.
+    void HideTalkBtn(const NpcController& owner);
     bool IsTalkBtnShown() const;
     /// Whether a line is up.
     bool IsShowing() const;
@@ -78,6 +80,9 @@ private:
     Routine IEShowTexts(std::vector<std::string> contents, Action onDone);
     void SetNameColor(std::string_view html);
     void ShowPanel(bool shown);
+
+    /// Who showed the talk button; `npcController` also follows whoever speaks.
+    Ref<NpcController> _talkBtnOwner;
 };
 
 }  // namespace vx

@@ -14,6 +14,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
+#include "quest/dialogue/BarkUI.h"
 #include "shop/analytics/FirebaseManager.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/host/GuiManager.h"
@@ -367,6 +368,33 @@ void NpcController::CharacterToOrigin() {
 
 void NpcController::SetTalking(bool talking) const {
     if (character) character->GetAnimator().OnTalkingMode(talking);
+}
+
+SphereCollider& NpcController::TakeSphereTrigger(const NPCDataConfig& record, float radius) {
+    SphereCollider* sphere = GetObject().GetInChildren<SphereCollider>();
+    Expect(sphere != nullptr, "NPC {} needs a sphere trigger among its children", record.id);
+    trigger = *sphere;
+    sphere->SetCenter(record.center);
+    sphere->SetRadius(radius);
+    return *sphere;
+}
+
+void NpcController::ShowTalkButton(Collider& collider) {
+    if (BarkUI* bark = Person() ? Person()->GetBarkUI() : nullptr) bark->ShowTalkBtn(*this, collider);
+}
+
+void NpcController::HideTalkButton() {
+    if (BarkUI* bark = Person() ? Person()->GetBarkUI() : nullptr) bark->HideTalkBtn(*this);
+}
+
+void NpcController::BeginTalk(PlayerController& contact) {
+    player = contact;
+    HideTalkButton();
+    SetTalking(true);
+    StartInteractive();
+    Facing();
+    Freeze(player.Get());
+    Freeze(character.Get());
 }
 
 void NpcController::StartPushBack() {

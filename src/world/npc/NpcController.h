@@ -17,6 +17,7 @@ class IFollow;
 class MonsterController;
 class PatrolPath;
 class PlayerController;
+class SphereCollider;
 struct IndoorDataRuntime;
 struct MapDataRuntime;
 struct NPCDataRuntime;
@@ -178,6 +179,14 @@ protected:
     void Facing();
     void CharacterToOrigin();
     void SetTalking(bool talking) const;
+    /// The sphere among its children becomes the trigger, placed and sized by the record.
+    SphereCollider& TakeSphereTrigger(const NPCDataConfig& record, float radius);
+    /// The talk button over its character, for the contact `collider`.
+    void ShowTalkButton(Collider& collider);
+    /// Only when the button is its own: another NPC may have shown it since.
+    void HideTalkButton();
+    /// Holds `contact` and the character facing each other, with the frame open for a talk.
+    void BeginTalk(PlayerController& contact);
     /// Walks the player along `fallbackVector` for a while.
     void StartPushBack();
     /// Ends the push-back when its time is up, counted only while the world moves.

@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/fields/Fields.h"
 #include "engine/math/Random.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "platform/Platform.h"
 #include "world/npc/EnemyController.h"
@@ -80,6 +81,7 @@ void NpcPath::OnStart() {
 }
 
 void NpcPath::OnUpdate() {
+    if (player && player->Capsule().IsLive() && player->Placements() != _placementsSeen) Release();
     if (PointCount() > 0 && canMove) {
         mtime = std::max(mtime - Time::Delta(), 0.0f);
         if (mtime > 0) {
@@ -130,6 +132,7 @@ void NpcPath::OnTriggerEnter(Collider& other) {
     PlayerController* contact = other.GetObject().Get<PlayerController>();
     if (!contact) return;
     player = *contact;
+    _placementsSeen = contact->Placements();
     if (auto* person = dynamic_cast<EnemyController*>(character.Get())) person->HideWarningSign();
     player->SetBonusSpeed(0);
     isPlayerInPlace = true;
@@ -137,9 +140,14 @@ void NpcPath::OnTriggerEnter(Collider& other) {
 
 void NpcPath::OnTriggerExit(Collider& other) {
     if (!player || other.GetObject().Get<PlayerController>() != player.Get()) return;
+    Release();
+}
+
+void NpcPath::Release() {
     player->forceUpdateInput = false;
     player->SetBonusSpeed(1);
     player = {};
+    isPlayerInPlace = false;
 }
 
 }  // namespace vx

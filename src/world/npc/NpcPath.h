@@ -49,6 +49,11 @@ private:
     void OnUpdate() override;
     void Walk(const Vec3& to) const;
     int PointCount() const;
+    /// Lets the player go, who has left or has been placed elsewhere.
+    void Release();
+
+    /// The player's placements when it was stopped: placing switches the capsule off and on, which ends no contact.
+    int _placementsSeen = 0;
 };
 
 }  // namespace vx

@@ -7,7 +7,6 @@
 #include "core/services/VibrationExtension.h"
 #include "engine/fields/Fields.h"
 #include "engine/physics/Collider.h"
-#include "quest/dialogue/BarkUI.h"
 #include "shop/screens/ShopScreen.h"
 #include "ui/host/GuiManager.h"
 #include "world/npc/EnemyController.h"
@@ -21,10 +20,7 @@ VX_REGISTER(NpcStatic);
 void NpcStatic::Init(const NPCDataConfig& record) {
     miniGame = record.miniGame;
     NpcController::Init(record);
-    trigger = GetObject().GetInChildren<SphereCollider>();
-    auto& sphere = static_cast<SphereCollider&>(*trigger);
-    sphere.SetCenter(record.center);
-    sphere.SetRadius(record.beginRadius);
+    TakeSphereTrigger(record, record.beginRadius);
     miniGameKey = record.miniGameKey;
     randomContents = record.dialogue_1_Contents;
     moveState = MoveState::Path;
@@ -51,26 +47,20 @@ void NpcStatic::OnUpdate() {
 
 void NpcStatic::OnPlayerEnter(PlayerController& /*contact*/, Collider& collider) {
     if (!CanInteract()) return;
-    if (BarkUI* bark = Person() ? Person()->GetBarkUI() : nullptr) bark->ShowTalkBtn(*this, collider);
+    ShowTalkButton(collider);
     if (miniGame == NPCMiniGame::Shop) OnTrigger(collider);
 }
 
 void NpcStatic::OnPlayerExit(PlayerController& contact) {
     if (player == &contact) player = {};
-    if (BarkUI* bark = Person() ? Person()->GetBarkUI() : nullptr) bark->HideTalkBtn();
+    HideTalkButton();
 }
 
 void NpcStatic::OnTrigger(Collider& collider) {
     PlayerController* contact = PlayerOf(collider);
     if (!contact || !character) return;
-    player = *contact;
-    if (BarkUI* bark = Person()->GetBarkUI()) bark->HideTalkBtn();
-    SetTalking(true);
-    StartInteractive();
+    BeginTalk(*contact);
     VibrationExtension::VibNotifyTalk();
-    Facing();
-    Freeze(player.Get());
-    Freeze(character.Get());
     ShowTalkDialogue(Guard([this] {
         ResetCharacterAndPlayer();
         if (miniGame != NPCMiniGame::Shop) return OnCompleteTalkToNPC();

@@ -1,6 +1,5 @@
 #include "world/npc/NpcTrainerFollow.h"
 
-#include "battle/state/BattleState.h"
 #include "core/data/NPCNamePanelDataAssetsSO.h"
 #include "core/save/SavedData.h"
 #include "core/services/AudioAssetSO.h"
@@ -9,7 +8,6 @@
 #include "core/template/Timer.h"
 #include "engine/fields/Fields.h"
 #include "engine/physics/Collider.h"
-#include "quest/dialogue/BarkUI.h"
 #include "ui/host/GuiManager.h"
 #include "ui/rewards/CollectRewardPopup.h"
 #include "world/npc/EnemyController.h"
@@ -29,17 +27,13 @@ constexpr float MUSIC_BACK_SECONDS = 0.1f;
 VX_REGISTER(NpcTrainerFollow);
 
 void NpcTrainerFollow::Init(const NPCDataConfig& record) {
-    NpcController::Init(record);
+    NpcTrainer::Init(record);
     fallbackVector = record.fallbackVector;
     monsterGiftId = record.monsterGiftId;
     trigger = GetObject().GetInChildren<SphereCollider>();
     triggerBox = GetObject().GetInChildren<BoxCollider>();
     triggerBox->SetCenter(record.center);
     triggerBox->SetSize(record.size);
-    randomContents = record.dialogue_1_Contents;
-    fightContents = record.dialogue_2_Contents;
-    winContents = record.dialogue_3_Contents;
-    loseContents = record.dialogue_4_Contents;
     canBattle = true;
     trigger->SetEnabled(FIGHTED());
     triggerBox->SetEnabled(!FIGHTED());
@@ -48,30 +42,11 @@ void NpcTrainerFollow::Init(const NPCDataConfig& record) {
     moveState = MoveState::Path;
 }
 
-void NpcTrainerFollow::SpawnCharacterController() {
-    EnemyController& body = SpawnPerson();
-    SetNameIcon();
-    body.canSurf = surfing;
-    if (surfing) StartRoutine(IEWait());
-    NpcController::SpawnCharacterController();
-}
-
-Routine NpcTrainerFollow::IEWait() {
-    co_await EndOfFrame();
-    co_await Until([this] { return character && character->IsActiveInHierarchy(); });
-    if (EnemyController* body = Person()) body->StartSurfing();
-}
-
 void NpcTrainerFollow::SetNameIcon() {
     EnemyController* body = Person();
     if (!body) return;
     const auto& plates = NamePlates();
     body->SetName(data.name, FIGHTED() || !CanFight() ? plates.colorNameNpcNormal : plates.colorNameNpcDanger);
-}
-
-void NpcTrainerFollow::SetFIGHTED(bool fighted) {
-    NpcController::SetFIGHTED(fighted);
-    SetNameIcon();
 }
 
 void NpcTrainerFollow::HoldWorld(bool hold) {
@@ -89,10 +64,7 @@ void NpcTrainerFollow::OnUpdate() {
 
 void NpcTrainerFollow::OnPlayerEnter(PlayerController& contact, Collider& collider) {
     if (!canBattle || !character) return;
-    if (FIGHTED()) {
-        if (BarkUI* bark = Person()->GetBarkUI()) bark->ShowTalkBtn(*this, collider);
-        return;
-    }
+    if (FIGHTED()) return ShowTalkButton(collider);
     player = contact;
     StartInteractive();
     Freeze(player.Get());
@@ -125,14 +97,7 @@ void NpcTrainerFollow::ToTargetDone() {
     SetTalking(true);
     Freeze(character.Get());
     Person()->HideWarningSign();
-    if (CanFight()) {
-        ShowReadyFightDialogue(Guard([this] {
-            GameplaySceneManager& scene = *GameplaySceneManager::Instance();
-            scene.battleState->PreLoadData(this, BattleMode::Trainer, data, true);
-            scene.ChangeState(GameState::Battle);
-        }));
-        return;
-    }
+    if (CanFight()) return ChallengeToBattle();
     Person()->ShowRandomDialog(Guard([this] {
                                    PushBack();
                                    EndInteractive();
@@ -145,30 +110,13 @@ void NpcTrainerFollow::PushBack() {
     SetMoveState(MoveState::Path);
 }
 
-void NpcTrainerFollow::OnTrigger(Collider& collider) {
-    PlayerController* contact = PlayerOf(collider);
-    if (!contact || !character) return;
-    player = *contact;
-    if (BarkUI* bark = Person()->GetBarkUI()) bark->HideTalkBtn();
-    SetTalking(true);
-    StartInteractive();
-    Facing();
-    Freeze(player.Get());
-    Freeze(character.Get());
-    ShowTalkDialogue(Guard([this] {
-        Free(player.Get());
-        Free(character.Get());
-        EndInteractive();
-    }));
-}
-
 void NpcTrainerFollow::OnPlayerExit(PlayerController& contact) {
     if (player == &contact) {
         StopPushBack();
         player = {};
         canBattle = true;
     }
-    if (BarkUI* bark = Person() ? Person()->GetBarkUI() : nullptr) bark->HideTalkBtn();
+    HideTalkButton();
 }
 
 void NpcTrainerFollow::OnDestroy() {
@@ -178,7 +126,7 @@ void NpcTrainerFollow::OnDestroy() {
 }
 
 void NpcTrainerFollow::AfterBattle(bool isWin) {
-    NpcController::AfterBattle(isWin);
+    NpcTrainer::AfterBattle(isWin);
     WaitForPlayerToLeave(isWin);
     if (!isWin) {
         canBattle = false;
@@ -232,22 +180,6 @@ void NpcTrainerFollow::GoToPath() {
     trigger->SetEnabled(true);
     triggerBox->SetEnabled(false);
     SetMoveState(MoveState::Path);
-}
-
-void NpcTrainerFollow::ShowTalkDialogue(Action onComplete) {
-    Person()->ShowRandomDialog(std::move(onComplete), randomContents, this);
-}
-
-void NpcTrainerFollow::ShowReadyFightDialogue(Action onComplete) {
-    Person()->ShowFightDialog(std::move(onComplete), fightContents, this);
-}
-
-void NpcTrainerFollow::ShowWinFightDialogue(Action onComplete) {
-    Person()->ShowWinDialog(std::move(onComplete), winContents, this);
-}
-
-void NpcTrainerFollow::ShowLoseFightDialogue(Action onComplete) {
-    Person()->ShowLoseDialog(std::move(onComplete), loseContents, this);
 }
 
 }  // namespace vx

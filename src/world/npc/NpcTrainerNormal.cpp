@@ -1,6 +1,5 @@
 #include "world/npc/NpcTrainerNormal.h"
 
-#include "battle/state/BattleState.h"
 #include "core/data/NPCNamePanelDataAssetsSO.h"
 #include "core/save/SavedData.h"
 #include "core/services/AudioAssetSO.h"
@@ -9,7 +8,6 @@
 #include "core/template/Timer.h"
 #include "engine/fields/Fields.h"
 #include "engine/physics/Collider.h"
-#include "quest/dialogue/BarkUI.h"
 #include "ui/host/GuiManager.h"
 #include "ui/rewards/CollectRewardPopup.h"
 #include "world/npc/EnemyController.h"
@@ -41,32 +39,10 @@ int NpcTrainerNormal::GiftItem(GiftType giftType) {
 }
 
 void NpcTrainerNormal::Init(const NPCDataConfig& record) {
-    NpcController::Init(record);
-    trigger = GetObject().GetInChildren<SphereCollider>();
-    auto& sphere = static_cast<SphereCollider&>(*trigger);
-    sphere.SetCenter(record.center);
-    sphere.SetRadius(record.beginRadius);
-    randomContents = record.dialogue_1_Contents;
-    fightContents = record.dialogue_2_Contents;
-    winContents = record.dialogue_3_Contents;
-    loseContents = record.dialogue_4_Contents;
+    NpcTrainer::Init(record);
+    TakeSphereTrigger(record, record.beginRadius);
     PlaceOnCurrentPoint();
     moveState = MoveState::Path;
-}
-
-void NpcTrainerNormal::SpawnCharacterController() {
-    EnemyController& body = SpawnPerson();
-    NpcController::SpawnCharacterController();
-    body.canSurf = surfing;
-    if (surfing) StartRoutine(IEWait());
-    SetNameIcon();
-}
-
-Routine NpcTrainerNormal::IEWait() {
-    co_await EndOfFrame();
-    // Maps are often built hidden: then it gets on its board on its first active frame.
-    co_await Until([this] { return character && character->IsActiveInHierarchy(); });
-    if (EnemyController* body = Person()) body->StartSurfing();
 }
 
 void NpcTrainerNormal::SetNameIcon() {
@@ -75,11 +51,6 @@ void NpcTrainerNormal::SetNameIcon() {
     const auto& plates = NamePlates();
     if (FIGHTED() || !CanFight()) return body->SetName(data.name, plates.colorNameNpcNormal);
     body->SetName(data.name, giftType != GiftType::None ? plates.colorNameNpcGift : plates.colorNameNpcDanger);
-}
-
-void NpcTrainerNormal::SetFIGHTED(bool fighted) {
-    NpcController::SetFIGHTED(fighted);
-    SetNameIcon();
 }
 
 void NpcTrainerNormal::OnUpdate() {
@@ -91,15 +62,8 @@ void NpcTrainerNormal::OnUpdate() {
 void NpcTrainerNormal::OnPlayerEnter(PlayerController& contact, Collider& collider) {
     if (!character) return;
     player = contact;
-    if (FIGHTED()) {
-        if (BarkUI* bark = Person()->GetBarkUI()) bark->ShowTalkBtn(*this, collider);
-        return;
-    }
-    SetTalking(true);
-    StartInteractive();
-    Facing();
-    Freeze(player.Get());
-    Freeze(character.Get());
+    if (FIGHTED()) return ShowTalkButton(collider);
+    BeginTalk(contact);
     if (!CanFight()) {
         VibrationExtension::VibNotifyTalk();
         ShowTalkDialogue(Guard([this] { EndTalk(); }));
@@ -113,26 +77,13 @@ void NpcTrainerNormal::OnPlayerEnter(PlayerController& contact, Collider& collid
     VibrationExtension::VibNotifyFight();
     Timer::Schedule(this, NOTICE_SECONDS, [this] {
         Person()->HideWarningSign();
-        ShowReadyFightDialogue(Guard([this] {
-            GameplaySceneManager& scene = *GameplaySceneManager::Instance();
-            scene.battleState->PreLoadData(this, BattleMode::Trainer, data, true);
-            scene.ChangeState(GameState::Battle);
-        }));
+        ChallengeToBattle();
     });
 }
 
 void NpcTrainerNormal::OnTrigger(Collider& collider) {
-    PlayerController* contact = PlayerOf(collider);
-    if (!contact || !character) return;
-    player = *contact;
-    if (BarkUI* bark = Person()->GetBarkUI()) bark->HideTalkBtn();
-    SetTalking(true);
-    StartInteractive();
-    Facing();
-    Freeze(player.Get());
-    Freeze(character.Get());
-    VibrationExtension::VibNotifyTalk();
-    ShowTalkDialogue(Guard([this] { EndTalk(); }));
+    if (PlayerOf(collider) && character) VibrationExtension::VibNotifyTalk();
+    NpcTrainer::OnTrigger(collider);
 }
 
 void NpcTrainerNormal::EndTalk() {
@@ -147,11 +98,11 @@ void NpcTrainerNormal::OnPlayerExit(PlayerController& contact) {
         Free(player.Get());
         player = {};
     }
-    if (BarkUI* bark = Person() ? Person()->GetBarkUI() : nullptr) bark->HideTalkBtn();
+    HideTalkButton();
 }
 
 void NpcTrainerNormal::AfterBattle(bool isWin) {
-    NpcController::AfterBattle(isWin);
+    NpcTrainer::AfterBattle(isWin);
     WaitForPlayerToLeave(isWin);
     CharacterToOrigin();
     Free(character.Get());
@@ -192,24 +143,8 @@ void NpcTrainerNormal::ShowGiftPopup(int item) {
             {{.isMonster = false, .data0 = item, .data1 = 1, .bagAssetType = BagAssetType::Item}});
 }
 
-void NpcTrainerNormal::ShowTalkDialogue(Action onComplete) {
-    Person()->ShowRandomDialog(std::move(onComplete), randomContents, this);
-}
-
 void NpcTrainerNormal::ShowGiftDialogue(Action onComplete) {
     Person()->ShowDoneTutDialog(std::move(onComplete), loseContents, this);
-}
-
-void NpcTrainerNormal::ShowReadyFightDialogue(Action onComplete) {
-    Person()->ShowFightDialog(std::move(onComplete), fightContents, this);
-}
-
-void NpcTrainerNormal::ShowWinFightDialogue(Action onComplete) {
-    Person()->ShowWinDialog(std::move(onComplete), winContents, this);
-}
-
-void NpcTrainerNormal::ShowLoseFightDialogue(Action onComplete) {
-    Person()->ShowLoseDialog(std::move(onComplete), loseContents, this);
 }
 
 }  // namespace vx
