@@ -29,6 +29,16 @@ TEST_F(QuestStepRulesTest, TheBakeRefusesAStepThatBreaksARule) {
             members);
         EXPECT_THAT([&] { ObjectTree::Parse(Json::Parse(json), true); }, FailsWith(cause)) << members;
     }
+    // The driver starts only the first step component it finds.
+    EXPECT_THAT(
+        [] {
+            ObjectTree::Parse(Json::Parse(R"({"TestQuestStep": {"offscreenMarkerPrefab": "quests/marker",
+                "offscreenMarkerContainer": "Markers", "progressComponents": [{}]},
+              "IntroCutscene3DStep": {"offscreenMarkerPrefab": "quests/marker", "offscreenMarkerContainer": "Markers",
+                "progressComponents": [{}]}, "children": [{"name": "Markers"}]})"),
+                              true);
+        },
+        FailsWith("carries one step component, not 2"));
 }
 
 TEST_F(QuestStepRulesTest, AQuestWithoutAStepOrWithAnEggRewardIsRefused) {

@@ -1,5 +1,7 @@
 #include "engine/scene/Event.h"
 
+#include <algorithm>
+
 #include "engine/fields/Fields.h"
 
 namespace vx {
@@ -64,6 +66,10 @@ void Event::Raise() const {
                    [&] { FindOperation(*binding.target, binding.operation)(binding.argument, false); });
     }
     listeners.Raise();
+}
+
+bool Event::Calls(std::string_view operation) const {
+    return std::ranges::any_of(_bindings, [&](const Binding& binding) { return binding.operation == operation; });
 }
 
 void Codec<Event>::Read(Event& value, const Json& json, const ReadOptions& options) {

@@ -22,6 +22,8 @@ public:
     /// A call that throws is logged and the others still run. One whose target is gone is skipped.
     void Raise() const;
     bool HasListeners() const { return !_bindings.empty() || Callbacks::HasListeners(); }
+    /// Whether it is bound to call that operation, for the checks of what a template must wire.
+    bool Calls(std::string_view operation) const;
 
 private:
     friend Codec<Event>;

@@ -55,6 +55,10 @@ void IntroCutscene2DStep::NextStep() {
     if (done) return;
     done = true;
     skipBtn->SetActive(false);
+    EndSequence();
+}
+
+void IntroCutscene2DStep::EndSequence() {
     NextQuestStepProgress(true);
 }
 
@@ -66,6 +70,7 @@ void IntroCutscene2DStep::ShowPage() {
     const Cutscene2dConfig& page = steps[currentStep];
     if (Object* picture = page.bgImage.Get()) picture->SetActive(true);
     if (skeletonGraphic && !page.animName.empty()) skeletonGraphic->Play(page.animName);
+    ShowPageExtras(currentStep);
     ShowContent(false, page.dialogKey.key);
 }
 

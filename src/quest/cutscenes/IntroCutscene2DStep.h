@@ -24,6 +24,8 @@ struct Cutscene2dConfig {
 
 /// A picture book: each page shows its picture and types its line. The first tap finishes the line, the second
 /// turns the page; after the last the step moves on by a stage. Its pages start with StartSequence.
+///
+/// Books of their own add to a page through ShowPageExtras and choose their end through EndSequence.
 class IntroCutscene2DStep : public BaseQuestStep {
 public:
     /// May be empty.
@@ -48,6 +50,10 @@ public:
 protected:
     /// Shows the page `currentStep`, which must be one.
     void ShowPage();
+    /// After the page's picture and animation, before its line.
+    virtual void ShowPageExtras(int) {}
+    /// Once, after the last page.
+    virtual void EndSequence();
     /// Types the line of a dialog key, with up to three names put in for {0} to {2}.
     void ShowContent(bool showDone, const std::string& mKey, const std::vector<std::string>& mNames = {});
 };

@@ -76,6 +76,11 @@ void BaseQuestStep::Describe(Fields& f) {
 }
 
 void BaseQuestStep::Validate() const {
+    // The driver takes the first it finds; a second would never be started.
+    const auto steps = std::ranges::count_if(GetObject().Components(), [](const auto& component) {
+        return dynamic_cast<const BaseQuestStep*>(component.get()) != nullptr;
+    });
+    Expect(steps == 1, "a step's template carries one step component, not {}", steps);
     Expect(!progressComponents.empty(), "a step needs a stage");
     const auto listed = [](const auto& list, const auto& entry) {
         return std::ranges::find(list, entry) != list.end();
@@ -104,6 +109,20 @@ void BaseQuestStep::Validate() const {
     }
     for (const QuestStepWorldComponent& world : worldComponentsAfterComplete)
         ExpectPlace(world.targetWorldID, world.targetIndoorID, world.targetIndoorLayer);
+}
+
+void BaseQuestStep::ExpectOutdoors(std::string_view what) const {
+    for (int stage = 0; stage < TotalQuestProgress(); ++stage) {
+        for (const QuestStepCustomComponent& group : progressComponents[stage].customComponents)
+            Expect(!group.NeedToBeIndoor(), "{} plays outdoors, but a group of stage {} is in a room", what, stage);
+    }
+}
+
+int BaseQuestStep::StageStarting(std::string_view operation) const {
+    for (int stage = 0; stage < TotalQuestProgress(); ++stage) {
+        if (progressComponents[stage].onComponentEventStart.Calls(operation)) return stage;
+    }
+    return -1;
 }
 
 int BaseQuestStep::QuestID() const {

@@ -90,6 +90,11 @@ protected:
     std::vector<bool>& QuestStepBitDigits();
     QuestDataRuntime& Record() const { return *_questDataRuntime; }
 
+    /// For the checks of steps that play in the open: every stage's groups are outdoors.
+    void ExpectOutdoors(std::string_view what) const;
+    /// The first stage whose start calls that operation, or -1.
+    int StageStarting(std::string_view operation) const;
+
 private:
     void OnChangedIndicator(int id);
     void ResumeIndicator();

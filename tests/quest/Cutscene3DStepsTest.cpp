@@ -1,0 +1,73 @@
+#include "core/save/SavedData.h"
+#include "engine/Time.h"
+#include "quest/QuestTest.h"
+#include "quest/cutscenes/CutScene3DStep.h"
+#include "quest/cutscenes/IntroCutscene3DStep.h"
+#include "world/player/PlayerController.h"
+
+namespace vx {
+namespace {
+
+std::string Shot(std::string_view type, float timeIntro, int stages) {
+    std::string list;
+    for (int i = 0; i < stages; ++i) list += i == 0 ? "{}" : ", {}";
+    return fmt::format(R"({{"{}": {{"offscreenMarkerPrefab": "quests/marker", "offscreenMarkerContainer": "Markers",
+                           "timeIntro": {}, "progressComponents": [{}]}}, "children": [{{"name": "Markers"}}]}})",
+                       type, timeIntro, list);
+}
+
+class Cutscene3DStepsTest : public QuestTest {
+protected:
+    float PlayerSpeed() const { return Scene().player->bonusSpeed; }
+    int StepID() const { return QuestData().GetCurrentMainQuest(story->TotalMainQuest())->questStep.questStepID; }
+};
+
+// The timer and the editor's call both end the scene; whichever comes second must neither skip the next step nor
+// leave the player frozen.
+TEST_F(Cutscene3DStepsTest, AHeldSceneEndsOnceAndGivesThePlayerBackHoweverItEnds) {
+    AddQuest({Shot("CutScene3DStep", 3, 2), Shot("CutScene3DStep", 3, 1), Stages(1)});
+    Begin();
+    EXPECT_EQ(PlayerSpeed(), 0);
+    dynamic_cast<CutScene3DStep&>(Current()).NextStep();
+    EXPECT_EQ(PlayerSpeed(), 1);
+    Settle();
+    EXPECT_EQ(StepID(), 1);
+    EXPECT_EQ(PlayerSpeed(), 0);
+
+    // Real time runs while the game is paused; the first step's timer died with it and skips nothing.
+    Time::SetScale(0);
+    RunFor(3.5);
+    Time::SetScale(1);
+    Settle();
+    EXPECT_EQ(StepID(), 2);
+    EXPECT_EQ(PlayerSpeed(), 1);
+}
+
+TEST_F(Cutscene3DStepsTest, AStageThatEndsAHeldSceneEarlyStillLetsThePlayerWalk) {
+    AddQuest({Shot("CutScene3DStep", 30, 1), Stages(1)});
+    Begin();
+    Current().NextQuestStepProgress(true);
+    Settle();
+    EXPECT_EQ(StepID(), 1);
+    EXPECT_EQ(PlayerSpeed(), 1);
+}
+
+TEST_F(Cutscene3DStepsTest, AShotMovesOnOneStageByItsTimerOrByItsCallButNotBoth) {
+    AddQuest({Shot("IntroCutscene3DStep", 6, 3)});
+    Begin();
+    RunFor(5.5);
+    EXPECT_EQ(Current().QuestStepProgress(), 0);
+    RunFor(1);
+    EXPECT_EQ(Current().QuestStepProgress(), 1);
+    dynamic_cast<IntroCutscene3DStep&>(Current()).NextStep();
+    EXPECT_EQ(Current().QuestStepProgress(), 1);
+    EXPECT_EQ(PlayerSpeed(), 1);
+}
+
+TEST_F(Cutscene3DStepsTest, AHeldSceneWithoutALengthIsRefused) {
+    EXPECT_THAT([&] { ObjectTree::Parse(Json::Parse(Shot("CutScene3DStep", 0, 1)), true); },
+                FailsWith("needs its length in timeIntro"));
+}
+
+}  // namespace
+}  // namespace vx
