@@ -21,19 +21,34 @@ Callbacks<>& OnCompleteAchievement() {
     return Service<Events>().completed;
 }
 
-// TODO(progression): only the counting is here; claiming and the rules for finished achievements belong with it.
+bool IsClaimable(const AchievementDataConfig& config, const AchievementDataRuntime& progress) {
+    return progress.reciveReward < std::ssize(config.questConfigs) &&
+           progress.completion >= config.GetAchievementDetail(progress.reciveReward).completeValue;
+}
+
 void OnPerformAchievementQuest(AchievementType type, int completion, int condition) {
     const auto& achievements = DataConfigManager::Instance()->AchievementDataConfigs();
     for (int id = 0; id < std::ssize(achievements); ++id) {
-        if (achievements[id].type != type) continue;
+        const AchievementDataConfig& achievement = achievements[id];
+        if (achievement.type != type) continue;
         const auto progress = AchievementListData().GetAchievementCompleteDataRuntime(id);
-        const AchievementQuestDataConfig& tier = achievements[id].GetAchievementDetail(progress->reciveReward);
-        if (tier.conditionValue == condition) progress->completion += completion;
-        if (progress->completion < tier.completeValue) continue;
+        if (achievement.GetAchievementDetail(progress->reciveReward).conditionValue == condition)
+            progress->completion += completion;
+        // A finished achievement lights nothing, however far its counter runs on.
+        if (!IsClaimable(achievement, *progress)) continue;
         OtherData().notifyAchievement = true;
         OnNotifyAchievementChanged().Raise();
         OnCompleteAchievement().Raise();
     }
+}
+
+std::vector<std::shared_ptr<AchievementDataRuntime>> GetAchievementDataRuntime(AchievementType type) {
+    const auto& achievements = DataConfigManager::Instance()->AchievementDataConfigs();
+    std::vector<std::shared_ptr<AchievementDataRuntime>> found;
+    for (int id = 0; id < std::ssize(achievements); ++id) {
+        if (achievements[id].type == type) found.push_back(AchievementListData().GetAchievementCompleteDataRuntime(id));
+    }
+    return found;
 }
 
 }  // namespace vx::AchievementHandler
