@@ -1,4 +1,5 @@
 #include "battle/BattleTest.h"
+#include "battle/controller/Ball.h"
 #include "battle/creature/BattleBall.h"
 #include "battle/creature/EffectManager.h"
 #include "battle/state/ArenaBattleController.h"
@@ -6,6 +7,7 @@
 #include "core/data/AssetsSO.h"
 #include "core/save/SavedData.h"
 #include "core/save/records/OtherDataRuntime.h"
+#include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Pool.h"
 #include "ui/GameplayTest.h"
@@ -90,6 +92,24 @@ TEST_F(BattleBallRunAwayTest, RunningAwayTakesAFlyingBallBackAtOnce) {
     EXPECT_FALSE(Pool::IsSpawned(ball.GetObject()));
     RunFor(9);
     EXPECT_FALSE(called);
+}
+
+TEST(BallFlightTest, AFlightBesideItsTargetLandsAtOnceAndAThrowFromTheTrainerHomesIn) {
+    const Quat ahead = LookRotation({0, 0, 1});
+    const ZKR::Ball::Step beside = ZKR::Ball::Fly(Vec3(0), ahead, {0, 0, 0.1f}, 10, 3, Time::FIXED_STEP);
+    EXPECT_TRUE(beside.arrived);
+    EXPECT_EQ(beside.position, Vec3(0));
+
+    // Up and aside, as a trainer throws, with the template's turn rate.
+    const Curve turnRate{{0, 3}, {0.15f, 12}, {0.3f, 45}, {0.5f, 180, Ease::InQuad}};
+    ZKR::Ball::Step step{Vec3(0), LookRotation(Normalized(Vec3(1, 0.5f, 1))), false};
+    float seconds = 0;
+    for (; seconds < 3 && !step.arrived; seconds += Time::FIXED_STEP) {
+        step = ZKR::Ball::Fly(step.position, step.rotation, {0.4f, 0.1f, 3}, 10, turnRate.Evaluate(seconds),
+                              Time::FIXED_STEP);
+    }
+    EXPECT_TRUE(step.arrived);
+    EXPECT_LT(seconds, 1.5f);
 }
 
 }  // namespace

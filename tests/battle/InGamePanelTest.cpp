@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "battle/BattleScreenTest.h"
+#include "battle/controller/CameraManager.h"
 #include "battle/controller/GamePlayManager.h"
 #include "battle/creature/MonsterController.h"
 #include "battle/state/BattleState.h"
@@ -18,6 +19,7 @@
 #include "core/data/MonsterAssetSO.h"
 #include "core/save/SavedData.h"
 #include "engine/Time.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
@@ -124,6 +126,55 @@ TEST_F(InGamePanelTest, BackFromASwapPickTheSwapButtonStaysOffForTheRestOfTheTur
     ASSERT_TRUE(Fight().attackPanel->IsActive());
     // The other reserve creature is still free, but this turn has had its swap.
     EXPECT_FALSE(Fight().swapBtn->IsInteractable());
+}
+
+TEST_F(InGamePanelTest, WithNoSwapLeftTheSwapButtonAsksForAnAdWhoseRewardPaysForThePick) {
+    AdsController& ads = *AdsController::Instance();
+    ads.LoadAds({}, 0);
+    Step(10);
+    Controller().playerIds = {{.id = 2, .level = 3, .uniqueID = 77}};
+    Acting(10, 5);
+    OpenFight();
+    BattleNS::TurnBasedManager& turns = *BattleNS::TurnBasedManager::Instance();
+    turns.playerSwapRemain = 0;
+    Fight().OnClick_BackToAtk();
+    ASSERT_TRUE(Fight().ads->IsActive());
+    EXPECT_TRUE(turns.CanPlayerSwap());
+
+    ads.GetObject().Require<MaxInstances>().LoadRewardedAd();
+    Step(10);
+    Fight().OnCLick_SwapMonster();
+    EXPECT_FALSE(Fight().swapGroup->IsActive());
+    ads.OnRewardShowResult(true);
+    Step();
+    ASSERT_TRUE(Fight().swapGroup->IsActive());
+    EXPECT_EQ(turns.playerSwapRemain, 1);
+    Fight().selections[0]->OnClick_Event();
+    EXPECT_EQ(turns.playerSwapRemain, 0);
+    EXPECT_EQ(Controller().swapQueueDict.size(), 1u);
+}
+
+TEST_F(InGamePanelTest, AfterTheSpecialAttacksCinematicThePauseButtonReturnsOnlyWhereRunningIsAllowed) {
+    Controller().battleType = ZKR::BattleController::BattleType::Double;
+    CameraManager& cameras = *CameraManager::Instance();
+    cameras.useSpecialCam = true;
+    cameras.specialSkillCam = &Spawn(R"({"VirtualCamera": {}})").Require<VirtualCamera>();
+    MonsterController& acting = Acting(10, 5);
+    for (const bool canRun : {true, false}) {
+        State().canRun = canRun;
+        OpenFight();
+        Fight().pauseBtn->SetActive(canRun);
+        acting.isSpecialAtk = false;
+        cameras.SpecialSkillCamera(true, acting, 0);
+        RunFor(1);
+        EXPECT_EQ(cameras.CurrentCamera(), CameraManager::SPECIAL_SKILL) << canRun;
+        EXPECT_FALSE(Fight().pauseBtn->IsActive()) << canRun;
+        acting.isSpecialAtk = true;
+        RunFor(0.5);
+        EXPECT_EQ(cameras.CurrentCamera(), CameraManager::SPECIAL_VIEW) << canRun;
+        EXPECT_EQ(Fight().pauseBtn->IsActive(), canRun);
+        EXPECT_TRUE(Fight().gameSpeedTextUI->GetObject().Parent()->IsActive()) << canRun;
+    }
 }
 
 TEST_F(InGamePanelTest, TheSwapLessonWaitsForTheFifthMainQuestOnceTheCreatureHasStruck) {

@@ -2,15 +2,20 @@
 
 #include "base/Error.h"
 #include "base/Format.h"
+#include "battle/skills/SkillButtonUI.h"
 #include "battle/state/BattleState.h"
 #include "battle/ui/BattleScreen.h"
 #include "battle/ui/ZKRGuiManager.h"
 #include "core/data/DataConfigManager.h"
+#include "core/data/DatasSO.h"
 #include "core/data/MonsterDataConfig.h"
+#include "core/data/UserMonsterPassiveSkillDataRuntime.h"
 #include "core/save/SavedData.h"
 #include "core/save/records/OtherDataRuntime.h"
 #include "core/save/records/UserBagDataRuntime.h"
+#include "core/services/FontHandler.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/TextureView.h"
 #include "engine/fields/Fields.h"
 #include "engine/text/Label.h"
@@ -66,6 +71,11 @@ void CatchPanel::Describe(Fields& f) {
     f.Add("normalBall", normalBall);
     f.Add("speciaBall", speciaBall);
     f.Add("epicBall", epicBall);
+    f.Require("passiveMainIcon", passiveMainIcon);
+    f.Require("passiveSubIcon", passiveSubIcon);
+    f.Require("passiveName", passiveName);
+    f.Require("passiveDes", passiveDes);
+    f.Add("skillButtonUI", skillButtonUI);
     f.Require("monsterName", monsterName);
     f.Require("atkTxt", atkTxt);
     f.Require("healthTxt", healthTxt);
@@ -83,6 +93,7 @@ void CatchPanel::Describe(Fields& f) {
 
 void CatchPanel::Validate() const {
     Expect(monsterEvols.size() == BADGE_COUNT, "monsterEvols: one badge for each of the {} stages", BADGE_COUNT);
+    Expect(skillButtonUI.size() == SKILL_COUNT, "skillButtonUI: one button for each of the {} skills", SKILL_COUNT);
 }
 
 std::string CatchPanel::RateText(int ballKind, int rate) {
@@ -108,9 +119,39 @@ void CatchPanel::UpdateMonsterInfo() {
     if (const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance(); scene && scene->characterView) {
         scene->characterView->StartViewMonster(wild.monster_id, wild.monster_level, false);
     }
+    UpdateMonsterSkill(wild.monster_id);
     UpdateMonsterStat(wild.monster_id, wild.monster_level);
     UpdateMonsterLevel(wild.monster_id, wild.monster_level);
     monsterName->SetText(state->enemyDatas->name);
+}
+
+void CatchPanel::UpdateMonsterSkill(int id) {
+    const MonsterDataConfig& species = DataConfigManager::Instance()->GetMonsterDataConfig(id);
+    const bool hasPassive = !species.passives.empty();
+    if (hasPassive) {
+        const UserMonsterPassiveSkillDataRuntime& passive =
+            DatasSO::Instance()->GetPassiveSkillDataRuntime(species.passives.front());
+        for (Label* text : {passiveName.Get(), passiveDes.Get()}) text->SetFont(FontHandler::GetFontAsset(true));
+        passiveName->SetText(passive.nameKey.Text());
+        passiveDes->SetText(passive.desKey.Text());
+        for (const auto& [icon, sprite] :
+             {std::pair{passiveMainIcon.Get(), &passive.mainIcon}, std::pair{passiveSubIcon.Get(), &passive.subIcon}}) {
+            icon->SetActive(static_cast<bool>(*sprite));
+            if (*sprite) icon->SetSprite(*sprite);
+        }
+    } else {
+        passiveName->SetText("");
+        passiveDes->SetText("");
+        passiveMainIcon->SetActive(false);
+        passiveSubIcon->SetActive(false);
+    }
+    // No popup: a tap on a skill here does nothing.
+    for (int slot = 0; slot < std::ssize(skillButtonUI); ++slot) {
+        SkillButtonUI& button = *skillButtonUI[slot];
+        const bool hasSkill = slot < std::ssize(species.skills);
+        button.SetActive(hasSkill);
+        if (hasSkill) button.InitSkill(species.skills[slot], nullptr, id);
+    }
 }
 
 void CatchPanel::UpdateMonsterStat(int id, int level) {

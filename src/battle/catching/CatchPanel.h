@@ -7,7 +7,9 @@
 namespace vx {
 
 class Button;
+class Image;
 class Label;
+class SkillButtonUI;
 class MonsterController;
 class TextureView;
 
@@ -17,6 +19,7 @@ class CatchPanel : public Component {
 public:
     static constexpr int BADGE_COUNT = 4;
     static constexpr int LEGEND_BADGE = 3;
+    static constexpr int SKILL_COUNT = 2;
 
     /// One ball's row.
     struct Ball {
@@ -39,6 +42,13 @@ public:
     Ball normalBall;
     Ball speciaBall;
     Ball epicBall;
+    /// The species' passive skill: its icons, name and what it does.
+    Ref<Image> passiveMainIcon;
+    Ref<Image> passiveSubIcon;
+    Ref<Label> passiveName;
+    Ref<Label> passiveDes;
+    /// Its two active skills, which open no popup here.
+    std::vector<Ref<SkillButtonUI>> skillButtonUI;
     Ref<Label> monsterName;
     Ref<Label> atkTxt;
     Ref<Label> healthTxt;
@@ -54,6 +64,7 @@ public:
     void Validate() const override;
 
     void UpdateMonsterInfo();
+    void UpdateMonsterSkill(int id);
     void UpdateMonsterStat(int id, int level);
     void UpdateMonsterLevel(int id, int level);
     /// Opens the choice of a ball.

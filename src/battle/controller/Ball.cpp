@@ -50,9 +50,12 @@ void Ball::Move(Action callback, const Vec3& forward, const Vec3& end) {
 
 Ball::Step Ball::Fly(const Vec3& position, const Quat& rotation, const Vec3& target, float speed, float turnDegrees,
                      float seconds) {
-    Step step{position + (rotation * FORWARD) * speed * seconds, rotation, false};
-    step.rotation = RotateTowards(rotation, LookRotation(target - step.position), turnDegrees);
-    step.arrived = SquaredLength(target - step.position) <= ARRIVAL_DISTANCE_SQUARED;
+    // The arrival is judged where the ball stands, before this step moves it: a ball thrown from right beside its
+    // target lands at once rather than overshooting it and circling back.
+    Step step{position, RotateTowards(rotation, LookRotation(target - position), turnDegrees), false};
+    step.arrived = SquaredLength(target - position) <= ARRIVAL_DISTANCE_SQUARED;
+    // It moves along the heading that it had as the step began; the turn tells on the next one.
+    if (!step.arrived) step.position += (rotation * FORWARD) * speed * seconds;
     return step;
 }
 

@@ -568,9 +568,23 @@ Routine BattleController::EnemyThrowMonster(int amount) {
     if (InGamePanel* panel = Panel()) panel->UpdateEnemyCard();
 }
 
+void BattleController::DropStaleSwaps(bool forPlayer) {
+    auto& queue = forPlayer ? swapQueueDict : enemySwapQueueDict;
+    const auto& reserve = forPlayer ? playerIds : enemyIds2;
+    // A replacement that has left the reserve meanwhile cannot come in: that swap is dropped before its recall.
+    std::erase_if(queue, [&](const auto& queued) {
+        return !queued.first || std::ranges::find(reserve, queued.second, &MonsterConfig::uniqueID) == reserve.end();
+    });
+}
+
 Routine BattleController::SwapMonster_ie() {
+    DropStaleSwaps(true);
+    DropStaleSwaps(false);
     if (swapQueueDict.empty() && enemySwapQueueDict.empty()) co_return;
-    if (!swapQueueDict.empty()) co_await SwapSide(true);
+    if (!swapQueueDict.empty()) {
+        co_await SwapSide(true);
+        co_await Seconds(CachedWaits::WFS_1);
+    }
     if (enemySwapQueueDict.empty()) {
         if (CameraManager* cameras = Cameras()) cameras->BattleCam(0);
         co_return;
@@ -584,11 +598,6 @@ Routine BattleController::SwapMonster_ie() {
 Routine BattleController::SwapSide(bool forPlayer) {
     auto& queue = forPlayer ? swapQueueDict : enemySwapQueueDict;
     auto& reserve = forPlayer ? playerIds : enemyIds2;
-    // A replacement that has left the reserve meanwhile cannot come in: that swap is dropped before its recall.
-    std::erase_if(queue, [&](const auto& queued) {
-        return !queued.first || std::ranges::find(reserve, queued.second, &MonsterConfig::uniqueID) == reserve.end();
-    });
-    if (queue.empty()) co_return;
     Component* trainer = forPlayer ? static_cast<Component*>(currentPlayer.Get()) : currentEnemy.Get();
     if (PlayerAnimator* animator = AnimatorOf(trainer)) animator->OnBattleCheering();
     auto& free = forPlayer ? playerSpawnPosCollections : enemySpawnPosCollections;
@@ -631,7 +640,6 @@ Routine BattleController::SwapSide(bool forPlayer) {
         co_await Until([flag = landed.get()] { return *flag; });
     }
     queue.clear();
-    co_await Seconds(CachedWaits::WFS_1);
 }
 
 }  // namespace vx::ZKR

@@ -148,6 +148,8 @@ private:
     Vec3 ThrowOrigin(bool forPlayer) const;
     void Land(MonsterController& monster, const Vec3& target, bool forPlayer);
     Routine StartGame_ie();
+    void DropStaleSwaps(bool forPlayer);
+    /// One side's recalls, then its replacements' throws.
     Routine SwapSide(bool forPlayer);
     /// Hands every body still held back to the pool, once.
     void ReturnBody(MonsterController& monster);

@@ -5,6 +5,7 @@
 #include "battle/controller/GamePlayManager.h"
 #include "battle/creature/EffectManager.h"
 #include "battle/creature/MonsterController.h"
+#include "battle/state/BattleState.h"
 #include "battle/turns/TurnBasedManager.h"
 #include "battle/ui/BattleScreen.h"
 #include "battle/ui/InGamePanel.h"
@@ -18,6 +19,7 @@
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
 #include "world/player/PlayerController.h"
+#include "world/scene/GameplaySceneManager.h"
 
 namespace vx {
 namespace {
@@ -40,11 +42,14 @@ ZKR::InGamePanel* Panel() {
     return gui && gui->battleScreen ? gui->battleScreen->ingamePanel.Get() : nullptr;
 }
 
-/// The pause button and the speed button, which the cinematic hides.
+/// The pause button and the speed button, which the cinematic hides. The pause button leads to running away, so it
+/// comes back only where the battle allows that.
 void ShowPanelControls(bool show) {
     ZKR::InGamePanel* panel = Panel();
     if (!panel) return;
-    if (panel->pauseBtn) panel->pauseBtn->SetActive(show);
+    const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
+    const bool canRun = !scene || !scene->battleState || scene->battleState->canRun;
+    if (panel->pauseBtn) panel->pauseBtn->SetActive(show && canRun);
     if (panel->gameSpeedTextUI && panel->gameSpeedTextUI->GetObject().Parent()) {
         panel->gameSpeedTextUI->GetObject().Parent()->SetActive(show);
     }

@@ -15,6 +15,7 @@
 #include "core/save/records/TransformDataRuntime.h"
 #include "core/services/AudioManager.h"
 #include "core/startup/SingletonSceneManager.h"
+#include "core/template/CustomAsyncOperation.h"
 #include "engine/Time.h"
 #include "engine/math/Random.h"
 #include "map/controllers/IndoorMapController.h"
@@ -45,6 +46,13 @@ void ShowBodies(GameplaySceneManager& scene, bool show) {
 
 void TellNpc(Ref<NpcController> npc, bool isWin) {
     if (npc) npc->AfterBattle(isWin);
+}
+
+/// The room comes back only once the arena that was still loading has been shown, or the arena would hide it again.
+Routine ShowRoomAfterArena(std::shared_ptr<const bool> isArenaLoading, int room, int layer, AsyncHandle shown) {
+    co_await Until([flag = isArenaLoading.get()] { return !*flag; });
+    co_await GameplaySceneManager::Instance()->worldMapController->ShowIndoorMap(room, layer);
+    shown->Complete();
 }
 
 }  // namespace
@@ -86,9 +94,13 @@ void BattleState::OnBegin() {
     if (!scene) return;
     scene->guiManager->ShowNonScreen();
     const int arena = enemyDatas ? enemyDatas->arena_id : FALLBACK_ARENA;
+    *_isArenaLoading = true;
     SingletonSceneManager::Instance()->DoCustomAsyncOperationTopLoadBar(
         [arena] { return GameplaySceneManager::Instance()->worldMapController->ShowBattleMap(arena); },
-        [this] { ChangeToBattleMode(); });
+        [this] {
+            *_isArenaLoading = false;
+            ChangeToBattleMode();
+        });
 }
 
 void BattleState::ChangeToBattleMode() {
@@ -120,8 +132,17 @@ void BattleState::OnEnd() {
     const Ref<ArenaBattleController> arena = battleController;
     if (GameplaySceneManager::IsInHouse()) {
         const int room = TransformData().currentIndoorID, layer = TransformData().currentIndoorLayer;
+        // A battle left before its arena was shown still has the player and the follower out; the arena would take
+        // the floor from under them.
+        ShowBodies(*scene, false);
         SingletonSceneManager::Instance()->DoCustomAsyncOperationFade(
-            [room, layer] { return GameplaySceneManager::Instance()->worldMapController->ShowIndoorMap(room, layer); },
+            [room, layer, isArenaLoading = std::shared_ptr<const bool>(_isArenaLoading)] {
+                GameplaySceneManager& gameplay = *GameplaySceneManager::Instance();
+                if (!*isArenaLoading) return gameplay.worldMapController->ShowIndoorMap(room, layer);
+                const AsyncHandle shown = MakeAsyncHandle();
+                gameplay.StartRoutine(ShowRoomAfterArena(isArenaLoading, room, layer, shown));
+                return shown;
+            },
             [opponent, won] {
                 GameplaySceneManager& gameplay = *GameplaySceneManager::Instance();
                 ShowBodies(gameplay, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "battle/state/BallRate.h"
@@ -80,6 +81,9 @@ public:
 
 private:
     void ChangeToBattleMode();
+
+    /// From the battle's start until its arena has been shown; the room that a battle left early returns after it.
+    std::shared_ptr<bool> _isArenaLoading = std::make_shared<bool>(false);
 };
 
 }  // namespace vx

@@ -269,8 +269,8 @@ Routine TurnBasedManager::CheckAvailableMonster() {
         co_await Seconds(CachedWaits::WFS_0_75);
         if (const Ref<CameraManager> cameras = CameraManager::Instance()) cameras->BattleCam(0);
         co_await Seconds(CachedWaits::WFS_0_25);
-    } else if (enemyFree > 0 && !isCatching && refill.outcome != TurnOrder::Refill::Outcome::Win &&
-               refill.outcome != TurnOrder::Refill::Outcome::Lose) {
+    } else if (enemyFree > 0 && !isCatching && !battle->allSelectedEnemyMonster.empty()) {
+        // A free enemy place that nobody fills: the round goes on with fewer creatures.
         co_await Seconds(CachedWaits::WFS_0_25);
     }
     switch (refill.outcome) {
@@ -400,7 +400,8 @@ Routine TurnBasedManager::IETurn() {
 
 bool TurnBasedManager::CanPlayerSwap() const {
     const ZKR::BattleController* battle = Battle();
-    if (!battle || !curMonster || !curMonster->canSwitchIn || playerSwapRemain <= 0) return false;
+    // With no swap left the button stays live: it then asks for an ad, whose reward gives one more.
+    if (!battle || !curMonster || !curMonster->canSwitchIn) return false;
     // In a double battle every reserve creature may already be claimed as a replacement; the card panel would then
     // offer nothing to pick and no way back.
     return std::ranges::any_of(battle->playerIds, [&](const ZKR::MonsterConfig& entry) {

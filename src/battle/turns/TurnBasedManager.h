@@ -74,7 +74,8 @@ public:
 
     /// A player creature's turn waits for a strike or a skill.
     bool IsAwaitingPlayer() const { return _isAwaitingPlayer; }
-    /// The swap button may be used: the creature may leave and a reserve creature is not yet claimed by a swap.
+    /// The swap button may be used: the creature may leave and a reserve creature is not yet claimed by a swap. It
+    /// does not ask for a swap left, since without one the button offers an ad.
     bool CanPlayerSwap() const;
     /// The turns taken in this battle, for tests and the soak.
     int TurnCount() const { return _turn; }
