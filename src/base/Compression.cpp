@@ -9,11 +9,11 @@
 
 namespace vx {
 
-std::string Deflate(std::string_view bytes) {
+std::string Deflate(std::string_view bytes, int level) {
     uLongf size = compressBound(bytes.size());
     std::string stream(size, '\0');
-    const int status = compress(reinterpret_cast<Bytef*>(stream.data()), &size,
-                                reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    const int status = compress2(reinterpret_cast<Bytef*>(stream.data()), &size,
+                                 reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(), level);
     Expect(status == Z_OK, "cannot compress: {}", zError(status));
     stream.resize(size);
     return stream;
