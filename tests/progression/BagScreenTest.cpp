@@ -14,6 +14,7 @@
 #include "progression/bag/BagScreen.h"
 #include "ui/GameplayTest.h"
 #include "ui/home/TutBase.h"
+#include "ui/rewards/GiftBoxPanel.h"
 #include "world/player/PlayerController.h"
 
 namespace vx {
@@ -225,6 +226,26 @@ TEST_F(BagScreenTest, FragmentsMergeIntoOneEggATapWhateverIsLeftOver) {
     EXPECT_EQ(BagData().CountOf(143), 2);
     EXPECT_FALSE(Popup().mergeBtn_x1->IsInteractable());
     EXPECT_EQ(screen.equipmentCards.size(), 12u) << "the item grid was drawn again";
+}
+
+TEST_F(BagScreenTest, TenBoxesOpenOnceForAFastDoubleTapAndNineCannotOpenTen) {
+    BagData().AddItem(134, 29);
+    Open();
+    ShowItems();
+    TapOn(CardOf(134));
+    EXPECT_TRUE(Popup().equipBtn_x10->IsInteractable());
+    Popup().OnClick_Equipx10();
+    Popup().OnClick_Equipx10();
+    EXPECT_EQ(BagData().CountOf(134), 19);
+    EXPECT_TRUE(Gui().giftBoxPanel->IsActive());
+
+    BagData().AddItem(134, -10);
+    Gui().giftBoxPanel->SetActive(false);
+    Popup().OnClick_Equipx10();
+    EXPECT_EQ(BagData().CountOf(134), 9);
+    Popup().Init(134, CardOf(134));
+    EXPECT_FALSE(Popup().equipBtn_x10->IsInteractable());
+    EXPECT_TRUE(Popup().equipBtn_x10->IsActive());
 }
 
 TEST_F(BagScreenTest, HatchingTheLastEggAddsOneCreatureAndTakesItsCardAway) {

@@ -52,6 +52,12 @@ CharacterView* Stage() {
     return scene ? scene->characterView.Get() : nullptr;
 }
 
+/// The overlay ignores boxes while it is up, and the shop's cards would take them all the same.
+bool IsOpeningBoxes() {
+    const Ref<GuiManager> gui = GuiManager::Instance();
+    return gui && gui->giftBoxPanel->IsActive();
+}
+
 template <class Card>
 Card* CardAt(const std::vector<Ref<Card>>& cards, int index) {
     return index < std::ssize(cards) ? cards[index].Get() : nullptr;
@@ -150,8 +156,7 @@ void BagItemPopupDetail::OpenBoxes(int count) {
     } else if (id == BagRules::COMMON_BOX) {
         if (!isTen) {
             if (GiftItemTimerPanel* box = CardAt(shop.timerPanels, COMMON_BOX_CARD)) box->OnClick_Openx1();
-        } else if (!gui->giftBoxPanel->IsActive()) {
-            // Taken only when the overlay will open: it ignores a second call while it is up.
+        } else {
             BagData().AddItem(id, -BOXES_AT_ONCE);
             gui->ShowOpenBoxScreen(COMMON_BOX_TYPE, false, false, BOXES_AT_ONCE);
         }
@@ -159,7 +164,7 @@ void BagItemPopupDetail::OpenBoxes(int count) {
 }
 
 void BagItemPopupDetail::OnClick_Equipx1() {
-    if (BagData().CountOf(id) <= 0) return;
+    if (BagData().CountOf(id) <= 0 || IsOpeningBoxes()) return;
     if (CharacterView* stage = Stage()) stage->EndViewCharacter();
     OpenBoxes(1);
     Refresh();
@@ -167,7 +172,7 @@ void BagItemPopupDetail::OnClick_Equipx1() {
 }
 
 void BagItemPopupDetail::OnClick_Equipx10() {
-    if (BagData().CountOf(id) < BOXES_AT_ONCE) return;
+    if (BagData().CountOf(id) < BOXES_AT_ONCE || IsOpeningBoxes()) return;
     if (CharacterView* stage = Stage()) stage->EndViewCharacter();
     OpenBoxes(BOXES_AT_ONCE);
     Refresh();
