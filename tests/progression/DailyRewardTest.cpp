@@ -1,5 +1,7 @@
+#include "base/Json.h"
 #include "core/save/DailyHandler.h"
 #include "core/save/SavedData.h"
+#include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "progression/JourneyTest.h"
 #include "progression/daily/DailyRewardItemUI.h"
@@ -95,6 +97,33 @@ TEST_F(DailyRewardTest, EquipmentIsLentForItsMinutesOrGivenForGoodAtZero) {
         }
     }
     EXPECT_THAT(Events("af_ClaimDailyReward_12"), testing::SizeIs(4));
+}
+
+// Fewer rewards than days leave a card without one, more show the wrong row once the week is done, an egg grants
+// nothing, and a piece for good would read "0 Mins".
+TEST_F(DailyRewardTest, TheBakeRefusesACalendarThatCouldNotPayEachDay) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"bagAssetRewardType": "Coin", "ammountOrExpiredMinutes": 5})", "a reward for each of its 2 cards"},
+        {R"({"bagAssetRewardType": "Coin", "ammountOrExpiredMinutes": 5}, {"bagAssetRewardType": "Coin"},
+            {"bagAssetRewardType": "Coin"}, {"bagAssetRewardType": "Coin"})",
+         "a reward for each of its 2 cards"},
+        {R"({"bagAssetRewardType": "Coin"}, {"bagAssetRewardType": "Egg", "assetId": 140})", "given as an Item"},
+        {R"({"bagAssetRewardType": "Coin"}, {"bagAssetRewardType": "Equipment", "assetId": 1})", "never for good"},
+    };
+    for (const auto& [rewards, cause] : cases) {
+        const auto card = [](const char* name) {
+            return fmt::format(
+                R"({{"name": "{}", "DailyRewardItemUI": {{"imageHaveClaimed": "Mark", "imageCanClaim": "Mark",
+                "imageReward": "Icon", "textDay": "Text", "textReward": "Text", "textAmmountOrExpired": "Text"}},
+                "children": [{{"name": "Mark"}}, {{"name": "Icon", "Image": {{}}}}, {{"name": "Text", "Label": {{}}}}]}})",
+                name);
+        };
+        const std::string json = fmt::format(
+            R"({{"DailyRewardTab": {{"dailyRewardItemUIs": ["A", "B"], "dailyRewardDataConfigs": [{}]}},
+                "children": [{}, {}]}})",
+            rewards, card("A"), card("B"));
+        EXPECT_THAT([&] { ObjectTree::Parse(Json::Parse(json), true); }, FailsWith(cause)) << rewards;
+    }
 }
 
 }  // namespace

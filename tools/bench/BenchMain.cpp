@@ -5,6 +5,7 @@
 #include "base/TempFolder.h"
 #include "bench/BattleCase.h"
 #include "bench/FrameSamples.h"
+#include "bench/MenuCase.h"
 #include "bench/OverworldCase.h"
 #include "drive/Commands.h"
 #include "engine/render/Quality.h"
@@ -39,7 +40,7 @@ Json Measure(const LaunchOptions& options) {
     OverworldCase overworld(driver);
     Json figures = Json::Members{{"overworld", overworld.Run()}};
     figures["battle"] = BattleCase(driver).Run();
-    // TODO(progression): the `menu` member, scrolling the full catalogue.
+    figures["menu"] = MenuCase(driver).Run();
     figures["map_load_ms"] = std::round(overworld.SlowestMapLoadMs());
     figures["start_overhead_ms"] = std::round(startMs);
     figures["peak_rss_mb"] = PeakResidentMb();

@@ -19,8 +19,23 @@ double Percentile(std::vector<double> samples, double share) {
 }
 
 void FrameSamples::Sample(drive::Driver& driver) {
+    Sample([&] { driver.Step(); });
+}
+
+void FrameSamples::Sample(drive::Driver& driver, const WindowEvent& event) {
+    Sample([&] { driver.Send(event); });
+}
+
+void FrameSamples::Append(const FrameSamples& other) {
+    _cpuMs.insert(_cpuMs.end(), other._cpuMs.begin(), other._cpuMs.end());
+    _frameMs.insert(_frameMs.end(), other._frameMs.begin(), other._frameMs.end());
+    _draws = std::max(_draws, other._draws);
+    _triangles = std::max(_triangles, other._triangles);
+}
+
+void FrameSamples::Sample(const std::function<void()>& step) {
     const double start = NowMs();
-    driver.Step();
+    step();
     const double stepped = NowMs();
     Renderer::DrawFrame();
     Renderer::Finish();

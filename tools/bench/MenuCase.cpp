@@ -1,0 +1,93 @@
+#include "bench/MenuCase.h"
+
+#include "base/Error.h"
+#include "drive/Commands.h"
+#include "engine/canvas/CanvasProbe.h"
+#include "engine/input/Screen.h"
+
+namespace vx::bench {
+namespace {
+
+constexpr double SETTLE_SECONDS = 1;
+constexpr double SWIPE_SECONDS = 0.4;
+constexpr double COAST_SECONDS = 1.2;
+constexpr double IDLE_SECONDS = 2;
+constexpr int SWIPES = 3;
+/// Of the control's height or width, so that a swipe never leaves it.
+constexpr float REACH = 0.35f;
+
+void RunLine(drive::Driver& driver, const std::string& line) {
+    const Json answer = drive::Execute(driver, line);
+    Expect(answer.Get("ok").AsBool(), "{}: {}", line, answer.Dump());
+}
+
+/// A menu: how it is opened from the home screen, and what of it scrolls and which way.
+struct Menu {
+    std::string name;
+    std::vector<std::string> open;
+    std::string scrolled;
+    Vec2 along{0, 1};
+};
+
+}  // namespace
+
+// TODO(progression): the catalogue joins the menus once its screen is built.
+Json MenuCase::Run() {
+    const Menu menus[] = {
+        {"quests", {"press Journey", "until screen=JourneyScreen 5"}, "List"},
+        {"achievements", {"press AchievementTab"}, "AchievementList"},
+        {"daily", {"press DailyTab"}, ""},
+        {"map",
+         {"press Back", "until screen=HomeScreen 5", "console unlock_btn_map", "until control=Map 5", "press Map",
+          "until screen=MapScreen 5"},
+         "View",
+         {1, 1}},
+    };
+    FrameSamples all;
+    Json::Array each;
+    for (const Menu& menu : menus) {
+        for (const std::string& line : menu.open) RunLine(_driver, line);
+        // The fade of a change of screen is over by then.
+        _driver.Wait(SETTLE_SECONDS);
+        FrameSamples samples;
+        if (menu.scrolled.empty()) {
+            Idle(samples, IDLE_SECONDS);
+        } else {
+            for (int swipe = 0; swipe < SWIPES; ++swipe) Swipe(samples, menu.scrolled, menu.along);
+            for (int swipe = 0; swipe < SWIPES; ++swipe) Swipe(samples, menu.scrolled, -menu.along);
+        }
+        Json figures = samples.Summary();
+        figures["menu"] = menu.name;
+        each.push_back(std::move(figures));
+        all.Append(samples);
+    }
+    RunLine(_driver, "press Back");
+    RunLine(_driver, "until screen=HomeScreen 5");
+    Json summary = all.Summary();
+    summary["menus"] = std::move(each);
+    return summary;
+}
+
+void MenuCase::Swipe(FrameSamples& samples, const std::string& control, Vec2 step) {
+    const auto entry = CanvasProbe::FindControl(control);
+    Expect(entry.has_value(), "no control '{}' is visible", control);
+    // In window pixels from the top left, where a finger moving up has a falling y.
+    const Vec2 center = Screen::Flip(entry->visibleRect.Center());
+    const Vec2 reach = entry->visibleRect.Size() * REACH * step;
+    const Vec2 from = center + reach;
+    const Vec2 to = center - reach;
+    samples.Sample(_driver, {.kind = WindowEvent::Kind::TouchDown, .position = from});
+    const auto frames = static_cast<int>(SWIPE_SECONDS / drive::Driver::FRAME);
+    for (int frame = 1; frame <= frames; ++frame) {
+        const Vec2 at = glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames));
+        samples.Sample(_driver, {.kind = WindowEvent::Kind::TouchMove, .position = at});
+    }
+    samples.Sample(_driver, {.kind = WindowEvent::Kind::TouchUp, .position = to});
+    Idle(samples, COAST_SECONDS);
+}
+
+void MenuCase::Idle(FrameSamples& samples, double seconds) {
+    for (double left = seconds; left > 0; left -= drive::Driver::FRAME) samples.Sample(_driver);
+}
+
+}  // namespace vx::bench
