@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Callbacks.h"
 #include "ui/BaseScreen.h"
 
 namespace vx {
@@ -10,6 +11,9 @@ class UpgradeScreen : public BaseScreen {
 public:
     /// Points at the first creature when it can grow.
     void ShowTutEvol() {}
+    /// Points at the first creature's feed button and runs `onClickUpgrade` at its tap, or at once when that
+    /// creature cannot grow. TODO(progression): the pointer; until the list exists nothing can grow.
+    void ShowTutUpgrade(Action onClickUpgrade) { Call(onClickUpgrade); }
 };
 
 }  // namespace vx

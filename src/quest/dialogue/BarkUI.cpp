@@ -102,7 +102,8 @@ void BarkUI::ShowSequenceTexts(std::vector<std::string> contents, Action onDone,
     callback = false;
     npcController = npc ? Ref<NpcController>(*npc) : Ref<NpcController>();
     ShowPanel(true);
-    StartRoutine(IEShowTexts(std::move(contents), std::move(onDone)));
+    ++_sequenceCount;
+    _sequence = StartRoutine(IEShowTexts(std::move(contents), std::move(onDone)));
 }
 
 void BarkUI::ShowRandomTexts(const std::vector<std::string>& randomContents, Action showDone, const Object* place,

@@ -65,6 +65,11 @@ public:
     bool IsTalkBtnShown() const;
     /// Whether a line is up.
     bool IsShowing() const;
+    /// Whether a sequence is being read. One that another sequence replaced, or that died with the bubble hidden,
+    /// is not, and its `onDone` never runs.
+    bool IsSequenceRunning() const { return !_sequence.IsDone(); }
+    /// Counts the sequences begun, so that a caller can tell whether its own is still the one being read.
+    int SequenceCount() const { return _sequenceCount; }
 
     void OnClick_Talk();
     void OnClick_Skip();
@@ -83,6 +88,9 @@ private:
 
     /// Who showed the talk button; `npcController` also follows whoever speaks.
     Ref<NpcController> _talkBtnOwner;
+
+    RoutineHandle _sequence;
+    int _sequenceCount = 0;
 };
 
 }  // namespace vx

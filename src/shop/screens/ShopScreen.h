@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/BagAssetType.h"
+#include "engine/scene/Callbacks.h"
 #include "ui/BaseScreen.h"
 
 namespace vx {
@@ -11,6 +13,11 @@ class ShopScreen : public BaseScreen {
 public:
     // TODO(shop): its panels, filled from the shop's wares.
     void InitShop(const ShopItemDataSO& /*shop*/) {}
+    /// Points at the buy button of an entry of one panel; `onClickBuy` runs after its tap and `onClose` once the
+    /// screen is hidden. TODO(shop).
+    void ShowTutBuy(Action /*onClose*/, Action /*onClickBuy*/, BagAssetType /*targetType*/, int /*targetIndex*/) {}
+    /// Marks every entry of every panel unavailable. TODO(shop).
+    void SetAllUnAvaliable() {}
 };
 
 }  // namespace vx

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "quest/steps/StoryQuestStep.h"
+
+namespace vx {
+
+/// A step that ends a stage with a full-screen popup of its own. The stage is saved when the popup opens and the
+/// next one shows once the player has closed it, so a player who quits meanwhile keeps what the popup announced.
+class PopupQuestStep : public StoryQuestStep {
+public:
+    /// The popup, inside the step's template, with a close button bound to the step.
+    Ref<Object> canvas;
+
+    void Describe(Fields& f) override;
+
+protected:
+    /// Shows the popup and, once it is closed, the next stage. A step shows its popup once.
+    void StartPopup();
+    void ClosePopup() { _isShow = false; }
+    virtual void OnPopupShown() {}
+    virtual void OnPopupHidden() {}
+
+private:
+    Routine IEPopup();
+    Routine IEShowPopup();
+
+    bool _isShow = true;
+};
+
+}  // namespace vx

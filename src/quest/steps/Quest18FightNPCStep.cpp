@@ -1,0 +1,44 @@
+#include "quest/steps/Quest18FightNPCStep.h"
+
+#include "engine/fields/Fields.h"
+#include "world/npc/NpcController.h"
+#include "world/player/BaseController.h"
+
+namespace vx {
+
+VX_REGISTER(Quest18FightNPCStep);
+
+void Quest18FightNPCStep::Describe(Fields& f) {
+    GuideArrowStep::Describe(f);
+    f.Add("npcNeedFightCount", npcNeedFightCount);
+    f.Operation("InitCustom", this, &Quest18FightNPCStep::InitCustom);
+    f.Operation("OnCompleteFight", this, &Quest18FightNPCStep::OnCompleteFight);
+}
+
+void Quest18FightNPCStep::InitCustom() {
+    PrepareFlags(npcNeedFightCount);
+}
+
+void Quest18FightNPCStep::OnCompleteFight() {
+    if (AllFlagsSet(npcNeedFightCount)) NextQuestStepProgress(true);
+}
+
+std::optional<Vec3> Quest18FightNPCStep::GuideTarget(const Vec3& player) {
+    const std::vector<bool>& flags = QuestStepBitDigits();
+    std::optional<Vec3> closest;
+    float best = 0;
+    for (int i = 0; i < std::ssize(npcsInQuestStep) && i < std::ssize(flags); ++i) {
+        if (flags[i] || !npcsInQuestStep[i]) continue;
+        // A guard on patrol is where its body walks.
+        const NpcController& npc = *npcsInQuestStep[i];
+        const Vec3 at = npc.character ? npc.character->Position() : npc.Position();
+        const float distance = SquaredLength(at - player);
+        if (!closest || distance < best) {
+            closest = at;
+            best = distance;
+        }
+    }
+    return closest;
+}
+
+}  // namespace vx
