@@ -14,7 +14,8 @@
 namespace vx {
 namespace {
 
-constexpr std::string_view POPUP = R"({"name": "Popup", "active": false})";
+constexpr std::string_view POPUP =
+    R"({"name": "Popup", "active": false, "children": [{"name": "Close", "Button": {}}]})";
 
 class PopupStepsTest : public StoryStepTest {
 protected:

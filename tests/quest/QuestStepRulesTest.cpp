@@ -58,5 +58,38 @@ TEST_F(QuestStepRulesTest, AQuestWithoutAStepOrWithAnEggRewardIsRefused) {
     }
 }
 
+// What the story's steps ask of their own templates on top of that.
+TEST_F(QuestStepRulesTest, TheBakeRefusesAStoryStepWiredWrong) {
+    constexpr std::string_view APPLES = R"("appleContainer": "Apples", "arrowTut": "Arrow",
+        "gameObjectsInQuestStep": ["Apples"])";
+    constexpr std::string_view CHILDREN = R"({"name": "Arrow"}, {"name": "Guard", "NpcController": {}},
+        {"name": "Popup", "children": [{"name": "Close", "Button": {}}]}, {"name": "Bare"})";
+    constexpr std::string_view APPLE_CHILDREN = R"(, {"name": "Apples", "FoodContainerQuest": {"foods": ["Apples/A"],
+        "quest1CollectAppleStep": "^"}, "children": [{"name": "A", "Food": {}}]})";
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"Quest1CollectAppleStep", std::string(APPLES) + R"(, "progressComponents": [{}])", "bind InitCustom"},
+        {"Quest1CollectAppleStep",
+         std::string(APPLES) + R"(, "customInits": "InitCustom", "progressComponents": [{"customComponents": [
+              {"gameObjectCustomComponents": [{"gameObject": "Apples"}]}]}])",
+         "needs isCulling false"},
+        {"Quest18FightNPCStep", R"("arrowTut": "Arrow", "progressComponents": [{}])", "bind InitCustom"},
+        {"Quest18FightNPCStep",
+         R"("arrowTut": "Arrow", "customInits": "InitCustom", "npcNeedFightCount": 2, "npcsInQuestStep": ["Guard"],
+            "progressComponents": [{}])",
+         "exactly npcNeedFightCount"},
+        {"Quest2FightMonsterStep", R"("progressComponents": [{}])", "must not be the last stage"},
+        {"Quest7ClearGymStep", R"("canvas": "Bare", "progressComponents": [{}])", "a button that closes it"},
+    };
+    for (const auto& [type, members, cause] : cases) {
+        const std::string json = fmt::format(
+            R"({{"{}": {{"offscreenMarkerPrefab": "quests/marker", "offscreenMarkerContainer": "Markers", {}}},
+                "children": [{{"name": "Markers"}}, {}]}})",
+            type, members,
+            std::string(CHILDREN).append(std::string_view(type).starts_with("Quest1C") ? APPLE_CHILDREN
+                                                                                       : std::string_view()));
+        EXPECT_THAT([&] { ObjectTree::Parse(Json::Parse(json), true); }, FailsWith(cause)) << type << ": " << cause;
+    }
+}
+
 }  // namespace
 }  // namespace vx

@@ -1,5 +1,7 @@
 #include "quest/steps/PopupQuestStep.h"
 
+#include "base/Error.h"
+#include "engine/canvas/Button.h"
 #include "engine/fields/Fields.h"
 
 namespace vx {
@@ -7,6 +9,14 @@ namespace vx {
 void PopupQuestStep::Describe(Fields& f) {
     StoryQuestStep::Describe(f);
     f.Require("canvas", canvas);
+}
+
+void PopupQuestStep::Validate() const {
+    StoryQuestStep::Validate();
+    const Object* inside = canvas.Get();
+    while (inside && inside != &GetObject()) inside = inside->Parent();
+    Expect(inside != nullptr, "the popup must be inside the step's template, so that it goes with the step");
+    Expect(canvas->GetInChildren<Button>() != nullptr, "the popup needs a button that closes it");
 }
 
 void PopupQuestStep::StartPopup() {

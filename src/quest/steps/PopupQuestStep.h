@@ -12,6 +12,7 @@ public:
     Ref<Object> canvas;
 
     void Describe(Fields& f) override;
+    void Validate() const override;
 
 protected:
     /// Shows the popup and, once it is closed, the next stage. A step shows its popup once.

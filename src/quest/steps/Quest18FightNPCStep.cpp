@@ -1,5 +1,6 @@
 #include "quest/steps/Quest18FightNPCStep.h"
 
+#include "base/Error.h"
 #include "engine/fields/Fields.h"
 #include "world/npc/NpcController.h"
 #include "world/player/BaseController.h"
@@ -13,6 +14,15 @@ void Quest18FightNPCStep::Describe(Fields& f) {
     f.Add("npcNeedFightCount", npcNeedFightCount);
     f.Operation("InitCustom", this, &Quest18FightNPCStep::InitCustom);
     f.Operation("OnCompleteFight", this, &Quest18FightNPCStep::OnCompleteFight);
+}
+
+void Quest18FightNPCStep::Validate() const {
+    GuideArrowStep::Validate();
+    Expect(customInits.Calls("InitCustom"), "bind InitCustom to customInits, or the guards' flags are never made");
+    Expect(npcNeedFightCount >= 1, "npcNeedFightCount must be at least 1");
+    // The arrow pairs the guard at place i with flag i.
+    Expect(std::ssize(npcsInQuestStep) == npcNeedFightCount,
+           "list exactly npcNeedFightCount guards in npcsInQuestStep");
 }
 
 void Quest18FightNPCStep::InitCustom() {

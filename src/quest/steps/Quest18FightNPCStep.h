@@ -12,6 +12,7 @@ public:
     int npcNeedFightCount = 1;
 
     void Describe(Fields& f) override;
+    void Validate() const override;
 
     void InitCustom();
     /// Moves on once every guard is beaten; before that it changes nothing.

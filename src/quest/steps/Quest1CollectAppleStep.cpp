@@ -1,5 +1,6 @@
 #include "quest/steps/Quest1CollectAppleStep.h"
 
+#include "base/Error.h"
 #include "engine/fields/Fields.h"
 #include "progression/upgrade/UpgradeScreen.h"
 #include "quest/steps/FoodContainerQuest.h"
@@ -17,6 +18,22 @@ void Quest1CollectAppleStep::Describe(Fields& f) {
     f.Operation("InitCustom", this, &Quest1CollectAppleStep::InitCustom);
     f.Operation("OnFoodChanged", this, &Quest1CollectAppleStep::OnFoodChanged);
     f.Operation("StartTutUpgrade", this, &Quest1CollectAppleStep::StartTutUpgrade);
+}
+
+void Quest1CollectAppleStep::Validate() const {
+    GuideArrowStep::Validate();
+    Expect(customInits.Calls("InitCustom"), "bind InitCustom to customInits, or the apples are never readied");
+    Expect(!appleContainer->foods.empty(), "the apple container needs its apples");
+    Expect(appleContainer->quest1CollectAppleStep.Get() == this, "the apple container must name this step");
+    for (const QuestStepComponent& stage : progressComponents) {
+        for (const QuestStepCustomComponent& group : stage.customComponents) {
+            for (const QuestStepGameObjectCustom& entry : group.gameObjectCustomComponents) {
+                // The culling would show apples that are already taken.
+                Expect(entry.gameObject != appleContainer || !entry.isCulling,
+                       "the apple container needs isCulling false");
+            }
+        }
+    }
 }
 
 int Quest1CollectAppleStep::AppleCount() const {

@@ -13,6 +13,7 @@ public:
     Ref<FoodContainerQuest> appleContainer;
 
     void Describe(Fields& f) override;
+    void Validate() const override;
 
     void InitCustom();
     /// Moves on once every apple is taken.

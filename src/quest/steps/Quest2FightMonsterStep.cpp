@@ -1,5 +1,6 @@
 #include "quest/steps/Quest2FightMonsterStep.h"
 
+#include "base/Error.h"
 #include "core/save/SavedData.h"
 #include "core/template/Timer.h"
 #include "engine/fields/Fields.h"
@@ -14,6 +15,12 @@ void Quest2FightMonsterStep::Describe(Fields& f) {
     StoryQuestStep::Describe(f);
     f.Operation("OnCompleteTalk", this, &Quest2FightMonsterStep::OnCompleteTalk);
     f.Operation("OnCompleteFight", this, &Quest2FightMonsterStep::OnCompleteFight);
+}
+
+void Quest2FightMonsterStep::Validate() const {
+    StoryQuestStep::Validate();
+    // The button's task runs on the step, which must outlive the talk's stage.
+    Expect(TotalQuestProgress() >= 2, "the talk must not be the last stage");
 }
 
 void Quest2FightMonsterStep::OnCompleteTalk() {

@@ -12,6 +12,7 @@ public:
     static constexpr float MAP_BUTTON_DELAY = 1;
 
     void Describe(Fields& f) override;
+    void Validate() const override;
 
     void OnCompleteTalk();
     void OnCompleteFight();
