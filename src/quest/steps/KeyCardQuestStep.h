@@ -12,7 +12,7 @@ public:
     int getItemID = 0;
     int mapID = 0;
     int indoorID = 0;
-    std::vector<std::string> dialogueAfterUpgradeCards;
+    std::vector<TextKey> dialogueAfterUpgradeCards;
 
     void Describe(Fields& f) override;
 

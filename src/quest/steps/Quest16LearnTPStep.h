@@ -10,7 +10,7 @@ namespace vx {
 /// OnCompleteTeleport.
 class Quest16LearnTPStep : public PopupQuestStep {
 public:
-    std::vector<std::string> dialogContent;
+    std::vector<TextKey> dialogContent;
 
     void Describe(Fields& f) override;
 

@@ -8,7 +8,7 @@ namespace vx {
 /// computer's trigger to OnInteractingComputer.
 class Quest20UpgradeCardStep : public StoryQuestStep {
 public:
-    std::vector<std::string> dialogueAfterUpgrades;
+    std::vector<TextKey> dialogueAfterUpgrades;
     int removeItemID = 0;
     int getItemID = 0;
 

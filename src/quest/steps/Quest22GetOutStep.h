@@ -8,7 +8,7 @@ namespace vx {
 /// the way out to OnGetOut.
 class Quest22GetOutStep : public StoryQuestStep {
 public:
-    std::vector<std::string> dialogueAfterEspace;
+    std::vector<TextKey> dialogueAfterEspace;
 
     void Describe(Fields& f) override;
 

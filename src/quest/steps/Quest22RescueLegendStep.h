@@ -8,7 +8,7 @@ namespace vx {
 /// and the panel's to OnInteractControlPanel.
 class Quest22RescueLegendStep : public StoryQuestStep {
 public:
-    std::vector<std::string> talkDialogues;
+    std::vector<TextKey> talkDialogues;
 
     void Describe(Fields& f) override;
 

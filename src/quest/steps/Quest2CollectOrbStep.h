@@ -11,7 +11,7 @@ public:
     static constexpr int ORB_FOOD = 40;
     static constexpr int ORB_COINS = 10;
 
-    std::vector<std::string> dialogContent;
+    std::vector<TextKey> dialogContent;
 
     void Describe(Fields& f) override;
 

@@ -10,7 +10,7 @@ namespace vx {
 class Quest9GetOutStep : public StoryQuestStep {
 public:
     /// Said once the player is out.
-    std::vector<std::string> dialogueAfterEspace;
+    std::vector<TextKey> dialogueAfterEspace;
 
     void Describe(Fields& f) override;
 

@@ -22,8 +22,10 @@ void StoryQuestStep::HoldWorld(bool held, bool stopPlayer) {
     if (stopPlayer && scene.player) scene.player->SetBonusSpeed(held ? 0 : 1);
 }
 
-void StoryQuestStep::PlayDialogue(std::vector<std::string> keys, Action onDone) {
-    StartRoutine(IEDialogue(std::move(keys), std::move(onDone), ++_dialogue));
+void StoryQuestStep::PlayDialogue(const std::vector<TextKey>& keys, Action onDone) {
+    std::vector<std::string> lines;
+    for (const TextKey& key : keys) lines.push_back(key.key);
+    StartRoutine(IEDialogue(std::move(lines), std::move(onDone), ++_dialogue));
 }
 
 Routine StoryQuestStep::IEDialogue(std::vector<std::string> keys, Action onDone, int dialogue) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/TextKey.h"
 #include "quest/driver/BaseQuestStep.h"
 #include "ui/rewards/CollectRewardPopup.h"
 
@@ -20,7 +21,7 @@ protected:
     /// The lines, one by one, in the home screen's bubble with no NPC bound; `onDone` runs once, after the last is
     /// closed. An NPC's line that replaces the sequence, or a battle that hides the bubble, would leave the step
     /// waiting for good, so the sequence is read again from its start once the bubble is shown and idle.
-    void PlayDialogue(std::vector<std::string> keys, Action onDone);
+    void PlayDialogue(const std::vector<TextKey>& keys, Action onDone);
     /// The shared reward popup; `onContinue` runs once, at the player's tap.
     static void ShowReward(const std::vector<CollectRewardPopup::Item>& items, Action onContinue = {});
     static CollectRewardPopup::Item ItemEntry(int id, int amount = 1) {
