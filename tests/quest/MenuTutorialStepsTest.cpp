@@ -22,6 +22,11 @@ protected:
         return Gui().tutBase->IsActive() && Gui().tutBase->targetButton.Get() == button.Get();
     }
     static bool TouchesBlocked() { return Gui().dontClickPanel->IsActive(); }
+    /// Taps what the hand points at, as a player would.
+    void TapPointed() {
+        Gui().tutBase->OnClick_ButtonForcus();
+        RunFor(1);
+    }
 };
 
 TEST_F(MenuTutorialStepsTest, TheGuidesMapIsHandedOverAndItsButtonShownASecondLaterWhileTouchesWait) {
@@ -163,10 +168,12 @@ TEST_F(MenuTutorialStepsTest, TheRodIsLentForItsMinutesAndFoundInTheBag) {
     EXPECT_TRUE(PointsAt(Gui().bottomPanel->btnBag));
 
     Continue();
-    Gui().bottomPanel->OnClick_BagBtn();
-    RunFor(1);
+    TapPointed();
+    // The hand goes on to the equipment tab and then to the rod's card.
+    for (int tap = 0; tap < 3 && Saved() == 1; ++tap) TapPointed();
     EXPECT_EQ(Saved(), 2);
-    Gui().ShowHomeScreen();
+    EXPECT_TRUE(PointsAt(Gui().bottomPanel->btnHome));
+    TapPointed();
     EXPECT_TRUE(MovedOn());
 }
 
