@@ -6,6 +6,7 @@
 #include "core/services/RealTimeCounter.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/text/Label.h"
 #include "progression/bag/BagCardItemPanel.h"
@@ -78,6 +79,22 @@ TEST_F(BagScreenTest, TheGridShowsWhatIsNotWornNewestFirstAndKeepsAnEmptyCardFor
     shown.resize(5);
     EXPECT_EQ(shown, (std::vector<int>{OTHER_OUTFIT, STRAW_HAT, CAP, BICYCLE, ROD}));
     EXPECT_EQ(Gui().bagScreen->equipmentCards.front()->Id(), ROD) << "the list keeps the stored order";
+}
+
+TEST_F(BagScreenTest, TheBadgesTabOpensOnlyOnceABadgeIsHeld) {
+    BagScreen& screen = Open();
+    EXPECT_FALSE(screen.btnBadge->IsInteractable());
+    EXPECT_TRUE(screen.imgLockBadge->IsActive() && !screen.imgBadge->IsActive());
+
+    BagData().AddBadges(2);
+    screen.SetBadgeButton();
+    EXPECT_TRUE(screen.btnBadge->IsInteractable());
+    EXPECT_TRUE(!screen.imgLockBadge->IsActive() && screen.imgBadge->IsActive());
+    screen.OnClick_Badges();
+    EXPECT_FALSE(screen.groupButton->IsActive());
+    EXPECT_FALSE(Slots().IsActive());
+    EXPECT_EQ(screen.badgesCards.size(), 12u) << "every badge of the registry, and empty cards";
+    EXPECT_TRUE(screen.equipmentCards.empty());
 }
 
 TEST_F(BagScreenTest, PuttingOnAndTakingOffMovesPiecesBetweenTheGridAndTheSlots) {

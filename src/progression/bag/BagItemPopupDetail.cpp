@@ -8,7 +8,6 @@
 #include "core/save/SavedData.h"
 #include "core/save/records/OtherDataRuntime.h"
 #include "core/save/records/UserBagDataRuntime.h"
-#include "core/services/AudioManager.h"
 #include "core/services/Util.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
@@ -228,7 +227,6 @@ void BagItemPopupDetail::OnClick_OpenEgg() {
 
 void BagItemPopupDetail::OnClick_Close() {
     if (CharacterView* stage = Stage()) stage->StartViewCharacter(UserData().currentSkinID);
-    AudioManager::Instance()->PlaySoundBtnClose();
     Hide();
 }
 
