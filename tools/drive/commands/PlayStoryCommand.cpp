@@ -1,5 +1,6 @@
 #include <map>
 
+#include "core/data/AssetsSO.h"
 #include "core/save/SavedData.h"
 #include "drive/Commands.h"
 #include "quest/cutscenes/IntroCutscene2DStep.h"
@@ -84,7 +85,19 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
     return {};
 }
 
-const bool registered = AddCommand("play story", PlayStory);
+/// Plays a story of its own in place of the game's, so that a scenario can reach steps that the story does not place
+/// yet. It holds until the game quits, and must come before the gameplay scene loads its step.
+Json Story(Driver& driver, Arguments& arguments) {
+    const Asset<QuestDataAssetSO> story(arguments.Word());
+    arguments.End();
+    Expect(story->TotalMainQuest() > 0, "the story {} has no quest", story.Id());
+    Expect(QuestHandler::ListCurrentQuestStep().empty(), "a step of the game's story is already live");
+    AssetsSO::Instance()->questDataAssetSO = story;
+    driver.Step();
+    return {};
+}
+
+const bool registered = AddCommand("play story", PlayStory) && AddCommand("story", Story);
 
 }  // namespace
 }  // namespace vx::drive
