@@ -1,12 +1,19 @@
+#include <array>
 #include <map>
 
 #include "core/data/AssetsSO.h"
 #include "core/save/SavedData.h"
 #include "drive/Commands.h"
+#include "drive/Controls.h"
 #include "quest/cutscenes/IntroCutscene2DStep.h"
 #include "quest/driver/QuestDataAssetSO.h"
 #include "quest/driver/QuestHandler.h"
+#include "quest/steps/FoodContainerQuest.h"
 #include "quest/steps/IntroCreateCharacterQuestStep.h"
+#include "quest/steps/Quest1CollectAppleStep.h"
+#include "world/objects/Food.h"
+#include "world/player/PlayerController.h"
+#include "world/scene/GameplaySceneManager.h"
 
 namespace vx::drive {
 namespace {
@@ -18,6 +25,39 @@ constexpr int MOST_LOOKS = 150;
 
 /// The creator's button of each starter.
 const std::map<int, std::string_view> STARTER_BUTTONS{{2, "Grass"}, {10, "Fire"}, {16, "Water"}};
+
+/// How long the autoplayer walks towards one thing before it gives up.
+constexpr double MOST_WALK_SECONDS = 60;
+constexpr double STICK_SECONDS = 0.25;
+/// From the village's start along its south lane, up the north road and into the meadow lane, clear of the doors.
+constexpr std::array<Vec2, 3> TO_THE_MEADOW{{{22.5f, 6.3f}, {22.5f, 14.2f}, {19.5f, 14.2f}}};
+/// North of this the player is out of the village already, as after a restart among the apples.
+constexpr float MEADOW_SOUTH_EDGE = 12;
+
+Vec3 PlayerPosition() {
+    return GameplaySceneManager::Instance()->player->Position();
+}
+
+/// Walks by the joystick towards a point on the ground, sidestepping for a moment when something stops it.
+void WalkTo(Driver& driver, Vec2 target, float near, const std::function<bool()>& done) {
+    Vec3 last = PlayerPosition();
+    int stuck = 0;
+    for (double walked = 0; walked < MOST_WALK_SECONDS && !done(); walked += STICK_SECONDS) {
+        const Vec3 at = PlayerPosition();
+        const Vec2 way = target - Vec2(at.x, at.z);
+        if (glm::length(way) <= near) return;
+        Vec2 tilt = glm::normalize(way);
+        stuck = glm::distance(Vec2(at.x, at.z), Vec2(last.x, last.z)) < 0.05f ? stuck + 1 : 0;
+        if (stuck > 1) tilt = Vec2(-tilt.y, tilt.x);
+        last = at;
+        Expect(HoldStick(driver, tilt, STICK_SECONDS), "the joystick is not there to walk with");
+    }
+}
+
+/// The steps that come before there is a map, which bring their own screen.
+bool IsBeforeTheMap(const BaseQuestStep& step) {
+    return dynamic_cast<const IntroCutscene2DStep*>(&step) || dynamic_cast<const IntroCreateCharacterQuestStep*>(&step);
+}
 
 BaseQuestStep* CurrentStep() {
     const auto& steps = QuestHandler::ListCurrentQuestStep();
@@ -47,9 +87,10 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
 
     const auto awaitStep = [&] {
         for (int look = 0; look < MOST_LOOKS; ++look) {
-            if (!CurrentStep()) {
+            const BaseQuestStep* step = CurrentStep();
+            if (!step) {
                 run("wait 0.2");
-            } else if (shown("Turn") || shown("Next") || shown("Play")) {
+            } else if (!IsBeforeTheMap(*step) || shown("Turn") || shown("Next") || shown("Play")) {
                 return;
             }
         }
@@ -57,12 +98,16 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
     };
 
     run("until scene=gameplay-scene 30");
+    std::array<int, 3> last{-1, -1, -1};
     for (int played = 0; played < MOST_STEPS && !IsOver(untilQuest); ++played) {
         awaitStep();
         const BaseQuestStep* step = CurrentStep();
         Expect(step != nullptr, "no quest step is live");
         const int quest = step->QuestID();
         const int stepID = step->QuestDataRuntimeOf()->questStep.questStepID;
+        const std::array<int, 3> at{quest, stepID, step->QuestStepProgress()};
+        Expect(at != last, "the autoplayer is stuck at stage {} of step {} of quest {}", at[2], stepID, quest);
+        last = at;
         if (dynamic_cast<const IntroCutscene2DStep*>(step)) {
             for (int tap = 0; tap < MOST_PAGE_TAPS && shown("Turn"); ++tap) run("press Turn");
         } else if (dynamic_cast<const IntroCreateCharacterQuestStep*>(step)) {
@@ -76,6 +121,30 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
             }
             run("press Play");
             run("until control=Settings 15");
+        } else if (const auto* apples = dynamic_cast<const Quest1CollectAppleStep*>(step)) {
+            // Into the meadow, then to the nearest apple each time, until the last one moves the step on.
+            const auto picked = [apples] { return apples->QuestStepProgress() > 0; };
+            run("until control=Settings 15");
+            if (PlayerPosition().z < MEADOW_SOUTH_EDGE) {
+                for (const Vec2& point : TO_THE_MEADOW) WalkTo(driver, point, 0.5f, picked);
+            }
+            for (int apple = 0; apple < 10 && !picked(); ++apple) {
+                Food* food = apples->appleContainer->GetClosestFoot(PlayerPosition());
+                if (!food) break;
+                const Vec3 at = food->Position();
+                WalkTo(driver, Vec2(at.x, at.z), 0.3f,
+                       [target = Ref<Food>(food)] { return !target || !target->IsActive(); });
+                run("wait 1");
+            }
+            Expect(picked(), "the autoplayer did not get to every apple");
+            // The feeding lesson: the pointer leads to the upgrade screen, the feed button and home again.
+            for (int tap = 0; tap < 12 && CurrentStep() == step && shown("Pointer"); ++tap) {
+                run("press Pointer");
+                run("wait 1");
+            }
+            if (CurrentStep() == step && !Execute(driver, "until screen=HomeScreen 0.2").Get("ok").AsBool()) {
+                run("press Home");
+            }
         } else {
             Fail("the autoplayer cannot play step {} of quest {} yet", stepID, quest);
         }
