@@ -139,9 +139,9 @@ TEST_F(BaseQuestStepTest, AStoredProgressIsShownOnlyWhenUpdated) {
 // Gates that a step opens stay open: the change goes into the saved record of an NPC whose map is not loaded.
 TEST_F(BaseQuestStepTest, AStageChangesTheSavedNpcsOfOtherMapsForGood) {
     AddQuest({StepOf(
-        R"({"worldComponents": [{"targetWorldID": 2, "npcWorldComponents": [{"id": 41, "isVisible": false, "canPass": true}]},
+        R"({"worldComponents": [{"targetWorldID": 2, "npcWorldComponents": [{"id": 41, "isVisible": false, "canPass": true, "hasFighted": false}]},
                                            {"targetWorldID": 1, "targetIndoorID": 3, "targetIndoorLayer": 1,
-                                            "npcWorldComponents": [{"id": 7, "hasFighted": true}]}]})")});
+                                            "npcWorldComponents": [{"id": 7, "isVisible": true, "canPass": false, "hasFighted": true}]}]})")});
     Begin();
     const auto outdoors = WorldData().GetMapDataRuntime(2)->GetNPCDataRuntime(41);
     EXPECT_TRUE(outdoors->hasInit);
@@ -197,6 +197,24 @@ TEST_F(BaseQuestStepTest, TheElevatorMarksTheFloorOfATargetInItsBuildingAndTheWa
     QuestHandler::SetNavigateQuest(nullptr);
     picker.Init(WORLD, TOWER, 1);
     EXPECT_EQ(marked(), ".....");
+}
+
+// During the closing fade the markers are back in the pool: a map shown or a quest followed then changes nothing.
+TEST_F(BaseQuestStepTest, AStepThatAskedToEndIgnoresTheMapsAndTheMarkersUntilItGoes) {
+    AddQuest({StepOf(Group("AB")), Stages(1)});
+    Begin();
+    ASSERT_EQ(ShownMarkers().size(), 2);
+    BaseQuestStep& ending = Current();
+    ending.CompleteQuestStep();
+    const auto shown = Shown();
+    Maps().OnShowMap.Raise();
+    Maps().OnShowBattleMap.Raise();
+    QuestHandler::SetNavigateQuest(ending.SharedQuestDataRuntime());
+    EXPECT_TRUE(ShownMarkers().empty());
+    EXPECT_EQ(Shown(), shown);
+    EXPECT_TRUE(TakeErrors().empty());
+    Settle();
+    EXPECT_EQ(QuestData().GetCurrentMainQuest(1)->questStep.questStepID, 1);
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 namespace vx {
 namespace {
 
-std::string Shot(std::string_view type, float timeIntro, int stages) {
+constexpr std::string_view BLOCKER =
+    R"(, {"name": "Screen", "Canvas": {}, "children": [{"name": "Blocker", "RectTransform": {}, "Image": {}}]})";
+
+std::string Shot(std::string_view type, float timeIntro, int stages, std::string_view children = BLOCKER) {
     std::string list;
     for (int i = 0; i < stages; ++i) list += i == 0 ? "{}" : ", {}";
     return fmt::format(R"({{"{}": {{"offscreenMarkerPrefab": "quests/marker", "offscreenMarkerContainer": "Markers",
-                           "timeIntro": {}, "progressComponents": [{}]}}, "children": [{{"name": "Markers"}}]}})",
-                       type, timeIntro, list);
+                           "timeIntro": {}, "progressComponents": [{}]}}, "children": [{{"name": "Markers"}}{}]}})",
+                       type, timeIntro, list, children);
 }
 
 class Cutscene3DStepsTest : public QuestTest {
@@ -64,9 +67,25 @@ TEST_F(Cutscene3DStepsTest, AShotMovesOnOneStageByItsTimerOrByItsCallButNotBoth)
     EXPECT_EQ(PlayerSpeed(), 1);
 }
 
-TEST_F(Cutscene3DStepsTest, AHeldSceneWithoutALengthIsRefused) {
-    EXPECT_THAT([&] { ObjectTree::Parse(Json::Parse(Shot("CutScene3DStep", 0, 1)), true); },
-                FailsWith("needs its length in timeIntro"));
+// A held scene must end by itself; a shot that leaves the player free must keep touches from the home screen.
+TEST_F(Cutscene3DStepsTest, TheBakeRefusesASceneThatEndsAtOnceOrAShotThatLetsTouchesThrough) {
+    const std::pair<std::string, const char*> cases[] = {
+        {Shot("CutScene3DStep", 0, 1), "needs its length in timeIntro"},
+        {Shot("IntroCutscene3DStep", 6, 1, ""), "full-screen touch blocker"},
+        {Shot(
+             "IntroCutscene3DStep", 6, 1,
+             R"(, {"name": "Screen", "Canvas": {}, "children": [{"name": "Blocker", "active": false, "RectTransform": {},
+                  "Image": {}}]})"),
+         "full-screen touch blocker"},
+        {Shot("IntroCutscene3DStep", 6, 1,
+              R"(, {"name": "Screen", "Canvas": {}, "children": [{"name": "Blocker", "RectTransform": {"size": 300},
+                  "Image": {}}]})"),
+         "full-screen touch blocker"},
+    };
+    for (const auto& [json, cause] : cases) {
+        EXPECT_THAT([&] { ObjectTree::Parse(Json::Parse(json), true); }, FailsWith(cause)) << json;
+    }
+    EXPECT_NO_THROW(ObjectTree::Parse(Json::Parse(Shot("IntroCutscene3DStep", 6, 1)), true));
 }
 
 }  // namespace

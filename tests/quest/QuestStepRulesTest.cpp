@@ -21,6 +21,9 @@ TEST_F(QuestStepRulesTest, TheBakeRefusesAStepThatBreaksARule) {
         {R"("progressComponents": [{"customComponents": [{"targetWorldID": 1, "targetIndoorID": 4}]}])",
          "needs its floor"},
         {R"("progressComponents": [{}], "worldComponentsAfterComplete": [{"targetWorldID": -1}])", "needs a world"},
+        {R"("progressComponents": [{"worldComponents": [{"npcWorldComponents": [{"id": 3, "isVisible": true,
+              "canPass": true}]}]}])",
+         "hasFighted"},
     };
     for (const auto& [members, cause] : cases) {
         const std::string json = fmt::format(

@@ -29,6 +29,7 @@ void IntroCityCutSceneQuestStep::Describe(Fields& f) {
 
 void IntroCityCutSceneQuestStep::Validate() const {
     BaseQuestStep::Validate();
+    ExpectTouchBlocker("the flight");
     ExpectOutdoors("a flight over the town");
     const Timeline* timeline = playableDirector->timeline.Get();
     Expect(timeline != nullptr, "the flight needs its timeline");

@@ -16,6 +16,7 @@ void IntroCutscene3DStep::Describe(Fields& f) {
 
 void IntroCutscene3DStep::Validate() const {
     BaseQuestStep::Validate();
+    ExpectTouchBlocker("a shot");
     Expect(timeIntro >= 0, "a shot cannot last {} seconds", timeIntro);
 }
 

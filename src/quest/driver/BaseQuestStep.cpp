@@ -5,6 +5,9 @@
 #include "base/Error.h"
 #include "core/save/SavedData.h"
 #include "core/startup/SingletonSceneManager.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/fields/Fields.h"
 #include "engine/scene/Pool.h"
 #include "map/controllers/IndoorMapController.h"
@@ -116,6 +119,24 @@ void BaseQuestStep::ExpectOutdoors(std::string_view what) const {
         for (const QuestStepCustomComponent& group : progressComponents[stage].customComponents)
             Expect(!group.NeedToBeIndoor(), "{} plays outdoors, but a group of stage {} is in a room", what, stage);
     }
+}
+
+void BaseQuestStep::ExpectTouchBlocker(std::string_view what) const {
+    const auto blocks = [](const Object& object) {
+        const auto* rect = object.Get<RectTransform>();
+        const auto* graphic = object.Get<Graphic>();
+        const Object* parent = object.Parent();
+        const auto* canvas = parent ? parent->Get<Canvas>() : nullptr;
+        return object.IsActive() && rect && graphic && graphic->touchTarget && canvas &&
+               canvas->space == CanvasSpace::Screen && parent->IsActive() &&
+               rect->Anchors() == Rect{Vec2(0), Vec2(1)} && rect->SizeDelta() == Vec2(0);
+    };
+    std::vector<const Object*> objects{&GetObject()};
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (blocks(*objects[i])) return;
+        for (const auto& child : objects[i]->Children()) objects.push_back(child.get());
+    }
+    Fail("{} needs a full-screen touch blocker on a canvas of its own, such as ui/kit/blocker", what);
 }
 
 int BaseQuestStep::StageStarting(std::string_view operation) const {

@@ -92,6 +92,9 @@ protected:
 
     /// For the checks of steps that play in the open: every stage's groups are outdoors.
     void ExpectOutdoors(std::string_view what) const;
+    /// For the checks of cutscenes that leave the player free: the template covers the screen with an active control
+    /// that takes every touch, so that nothing of the home screen starts meanwhile.
+    void ExpectTouchBlocker(std::string_view what) const;
     /// The first stage whose start calls that operation, or -1.
     int StageStarting(std::string_view operation) const;
 

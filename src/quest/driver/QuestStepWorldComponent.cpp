@@ -36,9 +36,10 @@ NpcController* LiveNpc(bool indoors, int id) {
 
 void QuestStepNPCWorld::Describe(Fields& f) {
     f.Require("id", id);
-    f.Add("isVisible", isVisible);
-    f.Add("canPass", canPass);
-    f.Add("hasFighted", hasFighted);
+    // All three are written to the map's NPC for good, so an author gives all three.
+    f.Require("isVisible", isVisible);
+    f.Require("canPass", canPass);
+    f.Require("hasFighted", hasFighted);
 }
 
 void QuestStepNPCWorld::SetWorldNPCMain(bool isRightMap, int mapID) const {
