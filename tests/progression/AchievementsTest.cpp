@@ -147,5 +147,37 @@ TEST_F(AchievementsTest, AFinishedRowOffersOnlyItsClaimedButtonAndATimedPieceSho
     EXPECT_EQ(Achievements().Rows().back()->index, done);
 }
 
+// The shipped table has neither, but a tier may still be written so: an egg grants nothing and shows no popup yet
+// counts as claimed, and a piece for good shows no time.
+TEST_F(AchievementsTest, AnEggTierPaysNothingAndAPermanentPieceShowsNoTime) {
+    constexpr int BICYCLE = 1;
+    const AchievementDataConfig config{
+        .description = "Have {1} at level {0}",
+        .questConfigs = {
+            {.rewardID = 140, .rewardType = BagAssetType::Egg, .rewardAmmountOrExpired = 1, .completeValue = 1},
+            {.rewardID = BICYCLE, .rewardType = BagAssetType::Equipment, .completeValue = 2}}};
+    auto progress = std::make_shared<AchievementDataRuntime>();
+    progress->completion = 2;
+    // A row of its own, away from the list, which would fill its cells anew after each claim.
+    AchievementQuestContainer& row =
+        Template<>("ui/journey/achievement_row").Instantiate(&Gui().GetObject()).Require<AchievementQuestContainer>();
+    row.Init(std::make_shared<AchievementQuestUIData>(0, config, progress));
+    EXPECT_EQ(row.textDescription->Text(), "Have 1 at level -1");
+
+    row.OnButtonClick_ClaimReward();
+    EXPECT_EQ(progress->reciveReward, 1);
+    EXPECT_EQ(BagData().GetItem(140), nullptr);
+    EXPECT_FALSE(Gui().collectionPopup->IsActive());
+    EXPECT_FALSE(row.textAmmount->IsActive());
+
+    row.OnButtonClick_ClaimReward();
+    EXPECT_EQ(progress->reciveReward, 2);
+    ASSERT_NE(BagData().GetEquipment(BICYCLE), nullptr);
+    EXPECT_FALSE(BagData().GetEquipment(BICYCLE)->haveExpired);
+    EXPECT_TRUE(row.buttonClaimed->IsActive());
+    row.OnButtonClick_ClaimReward();
+    EXPECT_EQ(progress->reciveReward, 2);
+}
+
 }  // namespace
 }  // namespace vx
