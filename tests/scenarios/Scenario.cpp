@@ -25,13 +25,44 @@ Scenario::Scenario(Path folder) : _folder(std::move(folder)) {
 }
 
 void Scenario::Play(const std::string& script) {
-    std::istringstream lines(script);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        At(fmt::format("line {} ({})", ++number, line), [&] { PlayLine(line); });
+    std::vector<std::string> lines;
+    std::istringstream text(script);
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (SplitFirstWord(lines[i]).first == "table") {
+            i = PlayTable(lines, i);
+            continue;
+        }
+        At(fmt::format("line {} ({})", i + 1, lines[i]), [&] { PlayLine(lines[i]); });
     }
     Expect(_driver.has_value(), "the scenario ends without a command");
     At("on quitting", [&] { Quit(); });
+}
+
+std::size_t Scenario::PlayTable(const std::vector<std::string>& lines, std::size_t start) {
+    const std::vector<std::string> columns = Words(SplitFirstWord(lines[start]).second);
+    std::vector<std::pair<std::size_t, std::vector<std::string>>> rows;
+    std::size_t i = start + 1;
+    for (; i < lines.size() && lines[i].starts_with('|'); ++i) {
+        rows.emplace_back(i, Words(lines[i].substr(1)));
+        At(fmt::format("line {}", i + 1),
+           [&] { Expect(rows.back().second.size() == columns.size(), "a row needs {} values", columns.size()); });
+    }
+    const std::size_t body = i;
+    while (i < lines.size() && SplitFirstWord(lines[i]).first != "end") ++i;
+    At(fmt::format("line {}", start + 1), [&] { Expect(i < lines.size(), "the table has no end"); });
+    for (const auto& [rowLine, values] : rows) {
+        for (std::size_t j = body; j < i; ++j) {
+            std::string line = lines[j];
+            for (std::size_t column = 0; column < columns.size(); ++column) {
+                const std::string name = "${" + columns[column] + "}";
+                for (std::size_t at; (at = line.find(name)) != std::string::npos;)
+                    line.replace(at, name.size(), values[column]);
+            }
+            At(fmt::format("line {} for the row of line {} ({})", j + 1, rowLine + 1, line), [&] { PlayLine(line); });
+        }
+    }
+    return i;
 }
 
 void Scenario::PlayLine(const std::string& line) {

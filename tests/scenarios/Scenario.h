@@ -18,6 +18,8 @@ public:
 
 private:
     void PlayLine(const std::string& line);
+    /// Plays the lines after a table's rows, up to its end, once for each row; returns the place of the end.
+    std::size_t PlayTable(const std::vector<std::string>& lines, std::size_t start);
     void Command(const std::string& line, bool shouldSucceed);
     void Check(const std::string& expectation);
     void ExpectNothingClipped();

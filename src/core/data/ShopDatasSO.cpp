@@ -1,5 +1,6 @@
 #include "core/data/ShopDatasSO.h"
 
+#include "base/Enum.h"
 #include "engine/fields/Fields.h"
 
 namespace vx {
@@ -24,6 +25,22 @@ void ShopItemListDataConfig::Describe(Fields& f) {
 
 void ShopItemDataSO::Describe(Fields& f) {
     f.Add("shopItemListDataConfigs", shopItemListDataConfigs);
+}
+
+void ShopItemDataSO::Validate() const {
+    std::vector<BagAssetType> kinds;
+    for (const ShopItemListDataConfig& list : shopItemListDataConfigs) {
+        const BagAssetType kind = list.bagAssetType;
+        Expect(!list.isMonster, "the shop screen cannot sell creatures");
+        Expect(kind != BagAssetType::Egg && kind != BagAssetType::Coin,
+               "the shop screen has no shelf for {}: sell eggs as items", EnumName(kind));
+        Expect(std::ranges::find(kinds, kind) == kinds.end(), "a second shelf of {} would replace the first",
+               EnumName(kind));
+        kinds.push_back(kind);
+        for (const ShopItemDataConfig& offer : list.shopItemDataConfigs) {
+            Expect(offer.cost >= 0 && offer.ammountOrExpiredMin >= 0, "an offer has a negative cost or amount");
+        }
+    }
 }
 
 void ShopItemDataTutSO::Describe(Fields& f) {

@@ -31,12 +31,13 @@ struct ShopItemListDataConfig {
     void Describe(Fields& f);
 };
 
-/// What one shopkeeper sells.
+/// What one shopkeeper sells: at most one shelf each of items, equipment, diamonds and food. Eggs are sold as items.
 class ShopItemDataSO : public DataAsset {
 public:
     std::vector<ShopItemListDataConfig> shopItemListDataConfigs;
 
     void Describe(Fields& f) override;
+    void Validate() const override;
 };
 
 /// A shop in which a tutorial points at one item.

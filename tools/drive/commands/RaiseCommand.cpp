@@ -2,6 +2,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/fields/Codec.h"
+#include "shop/offers/UserOfferPopupGroup.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/home/TutBase.h"
 #include "ui/host/GuiManager.h"
@@ -58,6 +59,8 @@ Json Raise(Driver& driver, Arguments& arguments) {
         ShowContextButton(arguments.Name());
     } else if (what == "pointer") {
         PointAt(arguments.Name());
+    } else if (what == "offer") {
+        Gui().userOfferPopupGroups->ShowScreen(Integer(arguments));
     } else if (what == "rating") {
         Gui().homeScreen->ratePopup->Show();
     } else if (what == "rewards" || what == "expired") {
