@@ -24,6 +24,12 @@ public:
     bool HasListeners() const { return !_bindings.empty() || Callbacks::HasListeners(); }
     /// Whether it is bound to call that operation, for the checks of what a template must wire.
     bool Calls(std::string_view operation) const;
+    /// The operations bound in the template, in order.
+    std::vector<std::string> Operations() const {
+        std::vector<std::string> operations;
+        for (const Binding& binding : _bindings) operations.push_back(binding.operation);
+        return operations;
+    }
 
 private:
     friend Codec<Event>;

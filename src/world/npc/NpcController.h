@@ -103,6 +103,8 @@ public:
     virtual void SetNavigate(bool) {}
     virtual Object* GetNavigateTransform() const { return nullptr; }
 
+    /// Whether its state lives in the saved world record. A quest NPC's lives only as long as its step.
+    virtual bool HasSavedState() const { return true; }
     /// The saved state.
     virtual bool FIGHTED() const;
     virtual void SetFIGHTED(bool fighted);

@@ -146,10 +146,13 @@ void NpcTrainerFollow::AfterBattle(bool isWin) {
         }));
         return;
     }
-    // The creature goes into the save with the fight, so that quitting during the lines loses neither.
-    const bool gives = GiveMonster();
+    // The creature goes into the save with the fight, so that quitting during the lines loses neither. Without a
+    // saved state there is nothing to keep together, and it comes after the lines.
+    const bool withTheFight = HasSavedState();
+    const bool gives = withTheFight ? GiveMonster() : giftType == GiftType::Monster;
     HoldWorld(true);
-    ShowLoseFightDialogue(Guard([this, gives] {
+    ShowLoseFightDialogue(Guard([this, gives, withTheFight] {
+        if (gives && !withTheFight) GiveMonster();
         if (gives) ShowMonsterPopup();
         HoldWorld(false);
         EndInteractive();

@@ -114,12 +114,14 @@ void NpcTrainerNormal::AfterBattle(bool isWin) {
         }));
         return;
     }
-    // Fought and gift go into the save together, so that quitting during the lines loses neither.
+    // Fought and gift go into the save together, so that quitting during the lines loses neither. Without a saved
+    // state there is nothing to keep together, and the gift comes after the lines.
     SetFIGHTED(true);
-    const int item = HandOverGift();
-    ShowGiftDialogue(Guard([this, item] {
+    const bool withTheFight = HasSavedState();
+    const int item = withTheFight ? HandOverGift() : 0;
+    ShowGiftDialogue(Guard([this, item, withTheFight] {
         Free(player.Get());
-        ShowGiftPopup(item);
+        ShowGiftPopup(withTheFight ? item : HandOverGift());
         EndInteractive();
         OnLoseFight();
     }));

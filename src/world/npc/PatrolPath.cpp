@@ -1,5 +1,7 @@
 #include "world/npc/PatrolPath.h"
 
+#include <algorithm>
+
 #include "engine/Service.h"
 #include "engine/fields/Fields.h"
 #include "engine/math/Random.h"
@@ -22,7 +24,16 @@ void PatrolPath::Describe(Fields& f) {
     f.Add("disappearTime", disappearTime);
 }
 
+void PatrolPath::AdoptWaypoints() {
+    for (int i = 0; i < GetObject().ChildCount(); ++i) {
+        Object& child = GetObject().Child(i);
+        const bool listed = std::ranges::any_of(_waypoints, [&](const Ref<Object>& w) { return w.Get() == &child; });
+        if (child.name == WAYPOINT && !listed) _waypoints.emplace_back(child);
+    }
+}
+
 void PatrolPath::Init(const PatrolPathDataConfig& record) {
+    AdoptWaypoints();
     patrolPathMode = record.patrolPathMode;
     waitTime = record.waitTime;
     disappearTime = record.disappearTime;

@@ -17,7 +17,8 @@ public:
 
     void Describe(Fields& f) override;
 
-    /// Adds the record's waypoints after those it has; an absent list adds none.
+    /// Adds the record's waypoints after those it has, which include the children of its template named "Waypoint";
+    /// an absent list adds none.
     void Init(const PatrolPathDataConfig& record);
     void Init(const PatrolPath& other);
     Object& AddWaypoint(const Vec3& localPosition);
@@ -36,6 +37,8 @@ public:
     void CaculateSphereOfPatrolPath(Vec3& centre, float& radius) const;
 
 private:
+    void AdoptWaypoints();
+
     std::vector<Ref<Object>> _waypoints;
     int _currentPoint = 0;
     int _direction = 1;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "quest/npcs/QuestTrainer.h"
+#include "world/npc/NpcTrainerFollow.h"
+
+namespace vx {
+
+/// A trainer of a step who walks up to the player who enters its area.
+class NPCTrainerFollowQuest : public QuestTrainer<NpcTrainerFollow> {
+public:
+    void Validate() const override;
+};
+
+}  // namespace vx

@@ -1,0 +1,7 @@
+#include "quest/npcs/NPCTrainerNormalQuest.h"
+
+namespace vx {
+
+VX_REGISTER(NPCTrainerNormalQuest);
+
+}  // namespace vx

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "quest/npcs/QuestTrainer.h"
+#include "world/npc/NpcTrainerNormal.h"
+
+namespace vx {
+
+/// A trainer of a step who stands on its path and challenges the player who comes close. Its gift lines are its
+/// lose-fight lines.
+class NPCTrainerNormalQuest : public QuestTrainer<NpcTrainerNormal> {
+public:
+    void ShowGiftDialogue(Action onComplete) override { InOrder(std::move(onComplete), loseContents); }
+};
+
+}  // namespace vx
