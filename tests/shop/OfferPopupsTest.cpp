@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/save/SavedData.h"
 #include "engine/text/Label.h"
 #include "platform/Platform.h"
@@ -5,6 +7,7 @@
 #include "shop/ads/AdsController.h"
 #include "shop/offers/AppleOffer.h"
 #include "shop/offers/AppleSale.h"
+#include "shop/offers/NoelEvent.h"
 #include "shop/offers/UserOfferPopup.h"
 #include "shop/offers/UserOfferPopupGroup.h"
 #include "shop/purchase/IAPController.h"
@@ -152,6 +155,13 @@ TEST_F(OfferPopupsTest, TheGroupsLabelsPriceWhatThePopupSells) {
 }
 
 TEST_F(OfferPopupsTest, TheFoodOfferSellsTodaysPackAndTheShopCardFollowsIt) {
+    Platform::Get().settings.SetInt(AppleOffer::SALE_OF_THE_DAY, 9);
+    Gui().ShowShopScreenIAP();
+    RunFor(1.5);
+    EXPECT_EQ(Gui().shopIAPScreen->appleSale->amountText->Text(), "x1950") << "a stored pack that is none reads as 0";
+    Gui().ShowHomeScreen();
+    RunFor(1.5);
+
     UserData().currentFoodPackID = 5;
     Group().ShowScreen(UserOfferPopupGroup::FOOD_OFFER);
     EXPECT_EQ(Platform::Get().settings.GetInt(AppleOffer::SALE_OF_THE_DAY), 5);
@@ -164,6 +174,38 @@ TEST_F(OfferPopupsTest, TheFoodOfferSellsTodaysPackAndTheShopCardFollowsIt) {
     RunFor(1.5);
     EXPECT_EQ(Gui().shopIAPScreen->appleSale->remainingText->Text(), "0/1");
     EXPECT_EQ(Gui().shopIAPScreen->appleSale->amountText->Text(), "x112500");
+}
+
+TEST_F(OfferPopupsTest, TheHolidayOfferDrawsOnlyPacksNotOwnedAndHidesOnceAllAre) {
+    UserOfferPopup& popup = Template<UserOfferPopup>("ui/offers/holiday").Instantiate(&Group().GetObject());
+    const auto& offer = dynamic_cast<const NoelEvent&>(*popup.specialGameEvent);
+    for (const ShopProductNames owned : {snowy_starter, winter_festival, holy_night}) Own(owned);
+    std::set<int> drawn;
+    for (int i = 0; i < 40; ++i) {
+        popup.SetActive(false);
+        popup.Show();
+        drawn.insert(offer.EventID());
+    }
+    EXPECT_EQ(drawn, (std::set<int>{2, 4, 5}));
+
+    popup.SetActive(false);
+    popup.Show();
+    const int pack = offer.EventID();
+    const auto parts = offer.gifts[static_cast<std::size_t>(pack)];
+    Gui().ShowShopScreenIAP();
+    RunFor(1.5);
+    Gui().shopIAPScreen->OnClick_Item();
+    const Ref<Object> section = Gui().shopIAPScreen->itemPanels[static_cast<std::size_t>(pack + 1)];
+    EXPECT_TRUE(section->IsActive());
+    FindLocalServices()->outcomes.Add(ServiceName::Store, Outcome::Succeed);
+    popup.OnClick_BuyNoelPack();
+    RunFor(1);
+    EXPECT_EQ(fmt::format("{},{},{}", BagData().CountOf(200), UserData().Coin(), UserData().Food()), parts);
+    EXPECT_FALSE(section->IsActive());
+
+    for (const ShopProductNames owned : {Merry_Christmas, frosty, christmas_legend}) Own(owned);
+    popup.Show();
+    EXPECT_FALSE(popup.IsActive());
 }
 
 }  // namespace
