@@ -1,4 +1,6 @@
+#include "base/Files.h"
 #include "base/Json.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/fields/Codec.h"
 #include "engine/scene/Template.h"
@@ -42,6 +44,14 @@ TEST_F(QuestStepRulesTest, TheBakeRefusesAStepThatBreaksARule) {
                               true);
         },
         FailsWith("carries one step component, not 2"));
+}
+
+// Completing the creation brings the world up, so nothing may come after it in its step.
+TEST_F(QuestStepRulesTest, TheCreationMustBeItsStepsLastStage) {
+    Json creation = Json::Parse(ReadFile(Assets::Locate("quests/00-1-creation", ObjectTree::EXTENSION)));
+    EXPECT_NO_THROW(ObjectTree::Parse(creation, true));
+    creation["IntroCreateCharacterQuestStep"]["progressComponents"].AsArray().emplace_back(Json::Members{});
+    EXPECT_THAT([&] { ObjectTree::Parse(creation, true); }, FailsWith("must be the step's last stage"));
 }
 
 TEST_F(QuestStepRulesTest, AQuestWithoutAStepOrWithAnEggRewardIsRefused) {

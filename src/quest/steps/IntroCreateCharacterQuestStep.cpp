@@ -35,6 +35,10 @@ void IntroCreateCharacterQuestStep::Validate() const {
         Expect(stage.customComponents.empty() && stage.worldComponents.empty(),
                "before the character exists a stage can show nothing on a map");
     }
+    // Completing the creation brings the world up; a stage after it would wait there without a step of its own.
+    const int creation = StageStarting("StartCustomize");
+    Expect(creation >= 0, "a stage must start the creation with StartCustomize");
+    Expect(creation == TotalQuestProgress() - 1, "the creation must be the step's last stage");
 }
 
 void IntroCreateCharacterQuestStep::StartCustomize() {
