@@ -150,24 +150,27 @@ TEST_F(BagScreenTest, AFastDoubleTapPutsOnOnceAndTheItemsTabTakesNoEquipmentTaps
 }
 
 TEST_F(BagScreenTest, APieceWhoseTimeRanOutWhileTheBagWasOpenOnlyRedrawsTheTab) {
-    BagData().AddEquipment(CAP, true, TimeSpan::FromMinutes(5));
+    BagData().AddEquipment(CAP, true, TimeSpan::FromSeconds(3));
     BagData().AddEquipment(STRAW_HAT, true, TimeSpan::FromMinutes(90.5));
-    BagData().AddEquipment(BICYCLE, true, TimeSpan::FromMinutes(5));
+    BagData().AddEquipment(BICYCLE, true, TimeSpan::FromSeconds(5));
     UserData().UpdateEquipmentSlot(BICYCLE);
     Open();
     EXPECT_EQ(CardOf(STRAW_HAT).expiredTxt->PlainText(), "1h 30m ");
 
-    // What the clock's check does when a piece runs out.
-    BagData().RemoveEquipment(CAP);
-    BagData().RemoveEquipment(BICYCLE);
-    UserData().RemoveEquipmentSlot(BICYCLE);
-    BagCardItemPanel* stale = &CardOf(CAP);
-    stale->OnClick();
+    // The clock, which checks once a second, takes the cap away while its card still shows it.
+    RunFor(2.6);
+    ASSERT_FALSE(BagData().GetEquipment(CAP));
+    CardOf(CAP).OnClick();
     EXPECT_EQ(UserData().currentHatID, UserDataRuntime::NONE);
     EXPECT_THROW(CardOf(CAP), std::runtime_error) << "the tab was drawn again without it";
+
+    // Then the bicycle, while its slot still shows it.
+    RunFor(2.2);
+    ASSERT_EQ(UserData().currentVehicleID, UserDataRuntime::NONE);
+    EXPECT_EQ(Slots().vehicleSlot->Id(), BICYCLE);
     Slots().vehicleSlot->OnClick();
     EXPECT_TRUE(Slots().vehicleSlot->IsEmpty());
-    EXPECT_EQ(UserData().currentVehicleID, UserDataRuntime::NONE);
+    EXPECT_THROW(CardOf(BICYCLE), std::runtime_error);
     EXPECT_TRUE(TakeErrors().empty());
 }
 
