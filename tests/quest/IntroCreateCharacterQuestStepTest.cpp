@@ -76,7 +76,8 @@ TEST_F(ClosingFadeTest, TheWorldGetsOnePlayerAndTheStoryGoesOn) {
     for (const PlayerController* player : Service<World>().Root().GetAllInChildren<PlayerController>())
         players += player->IsActiveInHierarchy();
     EXPECT_EQ(players, 1);
-    EXPECT_GT(QuestData().currentMainQuestID, 0);
+    const auto current = QuestData().GetCurrentMainQuest(QuestHandler::QuestDataAsset().TotalMainQuest());
+    EXPECT_TRUE(!current || current->questId > 0 || current->questStep.questStepID > CREATION_STEP);
     EXPECT_EQ(GameplaySceneManager::Instance()->state, GameState::BasicMovement);
 }
 

@@ -1,6 +1,8 @@
 #include "base/Enum.h"
 #include "battle/creature/MonsterController.h"
 #include "drive/Commands.h"
+#include "quest/driver/QuestHandler.h"
+#include "quest/steps/IntroNPCFightQuestStep.h"
 #include "world/cameras/CameraController.h"
 #include "world/player/PlayerController.h"
 #include "world/scene/GameplaySceneManager.h"
@@ -10,6 +12,12 @@ namespace {
 
 Ref<PlayerController> Player() {
     return GameplaySceneManager::CheckIfExist() ? GameplaySceneManager::Instance()->player : nullptr;
+}
+
+bool IsInTheOpeningShot() {
+    const auto& steps = QuestHandler::ListCurrentQuestStep();
+    return !steps.empty() && dynamic_cast<const IntroNPCFightQuestStep*>(steps.front().Get()) &&
+           steps.front()->QuestStepProgress() == 0;
 }
 
 /// Taps through the splash, the opening and the character creator, taking what it offers first.
@@ -32,6 +40,10 @@ Json PlayCreation(Driver& driver, Arguments&) {
         run("wait 1");
     }
     run("press Play");
+    // The first fight's step opens with a camera shot over the village, the interface hidden until it ends.
+    run("until control=Settings 20");
+    constexpr int MOST_SHOT_LOOKS = 50;
+    for (int look = 0; look < MOST_SHOT_LOOKS && IsInTheOpeningShot(); ++look) run("wait 0.2");
     run("until control=Settings 10");
     return {};
 }

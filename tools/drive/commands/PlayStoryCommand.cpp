@@ -10,7 +10,9 @@
 #include "quest/driver/QuestHandler.h"
 #include "quest/steps/FoodContainerQuest.h"
 #include "quest/steps/IntroCreateCharacterQuestStep.h"
+#include "quest/steps/IntroNPCFightQuestStep.h"
 #include "quest/steps/Quest1CollectAppleStep.h"
+#include "world/npc/NpcController.h"
 #include "world/objects/Food.h"
 #include "world/player/PlayerController.h"
 #include "world/scene/GameplaySceneManager.h"
@@ -53,6 +55,11 @@ void WalkTo(Driver& driver, Vec2 target, float near, const std::function<bool()>
         Expect(HoldStick(driver, tilt, STICK_SECONDS), "the joystick is not there to walk with");
     }
 }
+
+/// From the rival's place: up the road from the village, and up to him across the way that he watches.
+constexpr std::array<Vec2, 2> TO_THE_RIVAL{{{0.4f, -5}, {0.4f, -0.9f}}};
+constexpr int MOST_BATTLE_LOOKS = 300;
+constexpr int MOST_LINE_TAPS = 30;
 
 /// The steps that come before there is a map, which bring their own screen.
 bool IsBeforeTheMap(const BaseQuestStep& step) {
@@ -97,6 +104,32 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
         Fail("no step of the story came up");
     };
 
+    // Waits for someone to speak, and taps through what they say, line by line.
+    const auto hearOut = [&] {
+        run("until control=Skip 10");
+        for (int tap = 0; tap < MOST_LINE_TAPS && shown("Skip"); ++tap) {
+            run("press Skip");
+            run("wait 0.3");
+        }
+    };
+    // A battle by touch: what the pointer shows, else the strike, until the result's Continue; then the map again.
+    const auto fight = [&] {
+        run("until state=Battle 20");
+        for (int look = 0; look < MOST_BATTLE_LOOKS && !shown("Continue"); ++look) {
+            if (shown("Pointer")) {
+                run("press Pointer");
+                run("wait 0.6");
+            } else if (shown("Strike")) {
+                run("press Strike");
+                run("wait 1");
+            } else {
+                run("wait 0.3");
+            }
+        }
+        run("press Continue");
+        run("until state=BasicMovement 20");
+    };
+
     run("until scene=gameplay-scene 30");
     std::array<int, 3> last{-1, -1, -1};
     for (int played = 0; played < MOST_STEPS && !IsOver(untilQuest); ++played) {
@@ -121,6 +154,22 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
             }
             run("press Play");
             run("until control=Settings 15");
+        } else if (dynamic_cast<const IntroNPCFightQuestStep*>(step)) {
+            // The shot over the village, then up the road to the rival, who comes down to challenge.
+            run("until control=Settings 15");
+            const Ref<NpcController> rival = step->npcsInQuestStep.at(0);
+            const Vec3 stand = rival->character->Position();
+            const auto engaged = [] { return NpcController::Engaged() != nullptr; };
+            for (const Vec2& offset : TO_THE_RIVAL) {
+                WalkTo(driver, Vec2(stand.x, stand.z) + offset, 0.35f, engaged);
+            }
+            Expect(engaged(), "the rival did not notice the player");
+            hearOut();
+            fight();
+            hearOut();
+            // The quest's reward comes behind the fade, before the next quest.
+            run("until control=Continue 10");
+            run("press Continue");
         } else if (const auto* apples = dynamic_cast<const Quest1CollectAppleStep*>(step)) {
             // Into the meadow, then to the nearest apple each time, until the last one moves the step on.
             const auto picked = [apples] { return apples->QuestStepProgress() > 0; };
