@@ -14,7 +14,11 @@ constexpr float DRAG_TO = 0.65f;
 
 bool IsWhollyShown(const std::string& name) {
     const auto control = CanvasProbe::FindControl(name);
-    return control && !control->clipped && IsReachable(*control);
+    // A control that the list's edge cuts shows only in part.
+    const auto isWhole = [&] {
+        return glm::all(glm::lessThan(control->rect.Size() - control->visibleRect.Size(), Vec2(1)));
+    };
+    return control && !control->clipped && isWhole() && IsReachable(*control);
 }
 
 /// LIST CONTROL: drags the visible list upwards, as a thumb would, until the control shows whole and uncovered.
