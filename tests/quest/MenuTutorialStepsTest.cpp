@@ -104,6 +104,7 @@ TEST_F(ThievesTest, APermanentBicycleStaysPermanent) {
 
 TEST_F(ThievesTest, LeavingTheBagWithoutTheBicycleStartsItsLessonAgainAndTheTapEndsIt) {
     OtherData().tutEvo = false;
+    BagData().AddEquipment(Quest4TrainerFightStep::BIKE_EQUIPMENT, true, TimeSpan::FromHours(72));
     LoadThieves(2);
     EXPECT_TRUE(OtherData().showBagBtn);
     EXPECT_TRUE(PointsAt(Gui().bottomPanel->btnBag));
@@ -115,12 +116,12 @@ TEST_F(ThievesTest, LeavingTheBagWithoutTheBicycleStartsItsLessonAgainAndTheTapE
     EXPECT_EQ(Saved(), 2);
     EXPECT_TRUE(PointsAt(Gui().bottomPanel->btnBag));
 
-    // The bag shows no bicycle card to tap, so the lesson goes on at once.
-    Gui().bottomPanel->OnClick_BagBtn();
-    RunFor(1);
+    // Into the bag, to the equipment and the bicycle's card, and home.
+    for (int tap = 0; tap < 4 && Saved() == 2; ++tap) TapPointed();
     EXPECT_EQ(Saved(), 3);
+    EXPECT_EQ(Shown(), 2);
     EXPECT_TRUE(PointsAt(Gui().bottomPanel->btnHome));
-    Gui().bottomPanel->OnClick_HomeBtn();
+    TapPointed();
     EXPECT_TRUE(MovedOn());
 }
 
@@ -149,9 +150,8 @@ TEST_F(MenuTutorialStepsTest, TheShopLessonSavesEachTapAndShowsWhatFollowsBackHo
     EXPECT_EQ(Saved(), 2);
     EXPECT_TRUE(PointsAt(Gui().bottomPanel->btnShop));
 
-    Gui().bottomPanel->OnClick_ShopBtn();
-    RunFor(1);
-    shop.OnOpenShopIAPBox();
+    // To the box tab and the free box, which the tap opens; home shows what follows.
+    for (int tap = 0; tap < 4 && Saved() == 2; ++tap) TapPointed();
     EXPECT_EQ(Saved(), 3);
     Gui().ShowHomeScreen();
     EXPECT_TRUE(MovedOn());
