@@ -75,7 +75,8 @@ TEST_F(QuestStepRulesTest, AQuestWithoutAStepOrWithAnEggRewardIsRefused) {
 TEST_F(QuestStepRulesTest, TheBakeRefusesAStoryStepWiredWrong) {
     constexpr std::string_view APPLES = R"("appleContainer": "Apples", "arrowTut": "Arrow",
         "gameObjectsInQuestStep": ["Apples"])";
-    constexpr std::string_view CHILDREN = R"({"name": "Arrow"}, {"name": "Guard", "NpcController": {}},
+    constexpr std::string_view CHILDREN = R"({"name": "Arrow", "active": false}, {"name": "Shown"},
+        {"name": "Guard", "NpcController": {}},
         {"name": "Popup", "children": [{"name": "Close", "Button": {}}]}, {"name": "Bare"})";
     constexpr std::string_view APPLE_CHILDREN = R"(, {"name": "Apples", "FoodContainerQuest": {"foods": ["Apples/A"],
         "quest1CollectAppleStep": "^"}, "children": [{"name": "A", "Food": {}}]})";
@@ -92,6 +93,8 @@ TEST_F(QuestStepRulesTest, TheBakeRefusesAStoryStepWiredWrong) {
          "exactly npcNeedFightCount"},
         {"Quest2FightMonsterStep", R"("progressComponents": [{}])", "must not be the last stage"},
         {"Quest7ClearGymStep", R"("canvas": "Bare", "progressComponents": [{}])", "a button that closes it"},
+        {"Quest7ClearGymStep", R"("canvas": "Popup", "progressComponents": [{}])", "a view of the preview stage"},
+        {"Quest13FishingStep", R"("arrowTut": "Shown", "progressComponents": [{}])", "starts hidden"},
     };
     for (const auto& [type, members, cause] : cases) {
         const std::string json = fmt::format(

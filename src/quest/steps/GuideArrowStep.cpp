@@ -1,5 +1,6 @@
 #include "quest/steps/GuideArrowStep.h"
 
+#include "base/Error.h"
 #include "engine/fields/Fields.h"
 #include "world/player/PlayerController.h"
 #include "world/scene/GameplaySceneManager.h"
@@ -9,6 +10,12 @@ namespace vx {
 void GuideArrowStep::Describe(Fields& f) {
     StoryQuestStep::Describe(f);
     f.Require("arrowTut", arrowTut);
+}
+
+void GuideArrowStep::Validate() const {
+    StoryQuestStep::Validate();
+    // The step only ever hides it: a stage's group shows it.
+    Expect(!arrowTut->IsActive(), "the guide arrow starts hidden, for a group's eventComponent to show");
 }
 
 void GuideArrowStep::OnLateUpdate() {

@@ -13,6 +13,7 @@ public:
     Ref<Object> arrowTut;
 
     void Describe(Fields& f) override;
+    void Validate() const override;
 
 protected:
     /// Where the arrow points from `player`, or nothing.

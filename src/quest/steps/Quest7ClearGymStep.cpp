@@ -1,6 +1,8 @@
 #include "quest/steps/Quest7ClearGymStep.h"
 
+#include "base/Error.h"
 #include "core/save/SavedData.h"
+#include "engine/canvas/TextureView.h"
 #include "engine/fields/Fields.h"
 #include "world/creation/CharacterView.h"
 #include "world/scene/GameplaySceneManager.h"
@@ -24,6 +26,12 @@ void Quest7ClearGymStep::Describe(Fields& f) {
     PopupQuestStep::Describe(f);
     f.Operation("OnCompleteFight", this, &Quest7ClearGymStep::OnCompleteFight);
     f.Operation("OnButton_CloseBadgePopup", this, &Quest7ClearGymStep::OnButton_CloseBadgePopup);
+}
+
+void Quest7ClearGymStep::Validate() const {
+    PopupQuestStep::Validate();
+    // The badge turns on the preview stage, which only a view of its picture shows.
+    Expect(canvas->GetInChildren<TextureView>() != nullptr, "the badge popup needs a view of the preview stage");
 }
 
 void Quest7ClearGymStep::OnCompleteFight() {

@@ -9,6 +9,7 @@ namespace vx {
 class Quest7ClearGymStep : public PopupQuestStep {
 public:
     void Describe(Fields& f) override;
+    void Validate() const override;
 
     virtual int BadgeID() const { return 0; }
 
