@@ -191,6 +191,20 @@ TEST_F(QuestNpcTest, OnlyThePlayersVictoryOverATrainerMovesTheStepOn) {
     EXPECT_EQ(NpcController::Engaged(), nullptr);
 }
 
+TEST_F(QuestNpcTest, AQuestTrainersGiftComesAfterItsLinesForItKeepsNoSavedState) {
+    constexpr int TICKET = 131;
+    Load({Npc("NPCTrainerNormalQuest", std::string(TRAINER_DATA) + R"(, "giftType": "Ticket_Legend_1")")},
+         R"({"npcQuest": "Npc", "canInteract": true})");
+    Meet(Find());
+    TapThrough();
+    Fight(true);
+    RunFor(0.5);
+    EXPECT_TRUE(Find().FIGHTED());
+    EXPECT_EQ(BagData().CountOf(TICKET), 0);
+    TapThrough();
+    EXPECT_EQ(BagData().CountOf(TICKET), 1);
+}
+
 TEST_F(QuestNpcTest, AStageSaysWhetherACreatureIsInTheWayAndHowItNoticesThePlayer) {
     struct Case {
         bool canPass, canInteract;
@@ -368,6 +382,11 @@ TEST_F(QuestNpcTest, TheBakeRefusesAQuestNpcThatBreaksARule) {
         {Npc("NPCMonsterNormalQuest", R"("data": {"localModelScale": [1, 1, 1]})"), "needs its data.monsters"},
         {Npc("NPCStaticQuest", R"("data": {"localModelScale": [1, 1, 1]})"), "randomContents is empty"},
         {Npc("NPCStaticQuest", R"("randomContents": {LINES})"), "needs its localModelScale"},
+        // No stage of the step lets it be fought or talk, so what it would report never comes.
+        {Npc("NPCTrainerNormalQuest", trainer + R"(, "onLoseFight": "CompleteQuestStep")"), "no stage lets"},
+        {Npc("NPCStaticQuest", R"("data": {"localModelScale": [1, 1, 1]}, "randomContents": {LINES},
+             "onCompleteTalk": "CompleteQuestStep")"),
+         "no stage lets"},
     };
     for (const auto& [npc, cause] : cases) {
         const std::string json = fmt::format(

@@ -21,6 +21,8 @@ void NPCDynamicQuest::Validate() const {
     ExpectLines(layout.dialogue_2_Contents, "cantPassContents");
     Expect(!onTalkCanPass.HasListeners() || layout.missionType != MissionType::None,
            "{}: onTalkCanPass needs a mission that lets the player pass", GetObject().FullName());
+    ExpectAStageLetsItAct(onTalkCanPass, false);
+    ExpectAStageLetsItAct(onTalkCantPass, false);
 }
 
 void NPCDynamicQuest::InitQuest() {

@@ -16,6 +16,7 @@ void NPCStaticQuest::Validate() const {
     QuestNpc::Validate();
     ExpectTrigger<SphereCollider>("sphere");
     ExpectLines(layout.dialogue_1_Contents, "randomContents");
+    ExpectAStageLetsItAct(onCompleteTalk, false);
 }
 
 void NPCStaticQuest::InitQuest() {

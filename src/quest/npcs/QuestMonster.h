@@ -24,6 +24,7 @@ public:
         this->template ExpectTrigger<SphereCollider>("sphere");
         this->ExpectRoster();
         this->ExpectOnlyTheLossProgresses(onWinFight, onLoseFight);
+        this->ExpectAStageLetsItAct(onLoseFight, true);
     }
 
     void InitQuest() override { this->InitFromTemplate(); }

@@ -8,6 +8,7 @@
 #include "engine/fields/Fields.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Event.h"
+#include "quest/driver/BaseQuestStep.h"
 #include "world/npc/PatrolPath.h"
 
 namespace vx {
@@ -109,6 +110,22 @@ protected:
     void ExpectRoster() const {
         Expect(!TakesRosterFromData() || !layout.npcDataConfig.monsters.empty(), "{} needs its data.monsters",
                this->GetObject().FullName());
+    }
+    /// An NPC whose events move its step on needs a stage that lets it act, or the step could never end: one that
+    /// names it with `canInteract` and, to be fought, with `canPass` false.
+    void ExpectAStageLetsItAct(const Event& progress, bool toBeFought) const {
+        const Object* parent = this->GetObject().Parent();
+        const BaseQuestStep* step = parent ? parent->template GetInParents<BaseQuestStep>() : nullptr;
+        if (!step || !progress.HasListeners()) return;
+        for (const QuestStepComponent& stage : step->progressComponents) {
+            for (const QuestStepCustomComponent& group : stage.customComponents) {
+                for (const QuestStepNPCCustom& entry : group.npcCustomComponents) {
+                    if (entry.npcQuest.Get() == this && entry.canInteract && !(toBeFought && entry.canPass)) return;
+                }
+            }
+        }
+        Expect(false, "no stage lets {} {}: give one canInteract true{}", this->GetObject().FullName(),
+               toBeFought ? "be fought" : "act", toBeFought ? " and canPass false" : "");
     }
     /// The player's victory is the NPC's lost fight: only that may move the step on.
     static void ExpectOnlyTheLossProgresses(const Event& onWinFight, const Event& onLoseFight) {

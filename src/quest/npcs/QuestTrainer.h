@@ -37,6 +37,7 @@ public:
         Expect(std::ssize(this->layout.npcDataConfig.monsters) <= MOST_CREATURES, "a trainer has at most {} creatures",
                MOST_CREATURES);
         this->ExpectOnlyTheLossProgresses(onWinFight, onLoseFight);
+        this->ExpectAStageLetsItAct(onLoseFight, true);
     }
 
     void InitQuest() override { this->InitFromTemplate(); }
