@@ -214,6 +214,9 @@ void CatchPanel::Throw(int ballKind, bool spend) {
         pointer->Hide();
     }
     panel2->SetActive(false);
+    // The panel is away while the lantern flies, its backdrop too, so that the catch is seen clearly; the ball's end
+    // brings it back at the choice of a lantern, or opens the win panel.
+    SetActive(false);
     if (spend) BagData().AddItem(ItemOf(ballKind), -1);
     if (BattleState* state = State()) state->ThrowCatchBall(ballKind);
 }

@@ -76,21 +76,37 @@ void LayOutSides(ZKR::BattleController& controller) {
 /// Brings up the battle screen at one of its steps: versus, pick, cards, fight, double, swap, skill, trainer-win,
 /// caught, released, defeated or pause. With "taught" the player has been through every lesson of the battle.
 /// "leave won" or "leave lost" ends the running battle with that result, as the result panels do. "start single" or
-/// "start double" begins a real battle against the sample trainer, as an NPC would.
+/// "start double" begins a real battle against the sample trainer, as an NPC would, and "start wild" one against a
+/// sample wild creature, which can be caught; "taught" after it also skips the catch lesson.
 Json Battle(Driver& driver, Arguments& arguments) {
     const std::string step = arguments.Word();
     if (step == "start") {
         const std::string kind = arguments.Word();
-        Expect(kind == "single" || kind == "double", "a battle starts 'single' or 'double'");
+        Expect(kind == "single" || kind == "double" || kind == "wild", "a battle starts 'single', 'double' or 'wild'");
+        if (!arguments.IsEmpty()) {
+            Expect(arguments.Word() == "taught", "the only option of a start is 'taught'");
+            OtherDataRuntime& flags = OtherData();
+            for (auto* lesson : {&flags.firstBattle, &flags.tutSuperCrit, &flags.tutSpeedUpGame, &flags.tutSwap,
+                                 &flags.tutTarget, &flags.tutSkill, &flags.tutCatch}) {
+                *lesson = false;
+            }
+        }
         GameplaySceneManager& scene = *GameplaySceneManager::Instance();
         Expect(scene.state != GameState::Battle, "a battle is running already");
-        EnemyDataConfig trainer;
-        trainer.name = "Mira";
-        trainer.battleType = kind == "double" ? 2 : 0;
-        trainer.monsters = {{.monster_id = 25, .monster_level = 3},
-                            {.monster_id = 16, .monster_level = 2},
-                            {.monster_id = 2, .monster_level = 4}};
-        scene.battleState->PreLoadData(nullptr, BattleMode::Trainer, trainer, true);
+        EnemyDataConfig opponent;
+        if (kind == "wild") {
+            const DataConfigManager& tables = *DataConfigManager::Instance();
+            opponent.name = tables.GetMonsterDataConfig(2).names.at(tables.GetEvolutionLevel(2, 0));
+            opponent.monsters = {{.monster_id = 2, .monster_level = 0}};
+            scene.battleState->PreLoadData(nullptr, BattleMode::Monster, opponent, true);
+        } else {
+            opponent.name = "Mira";
+            opponent.battleType = kind == "double" ? 2 : 0;
+            opponent.monsters = {{.monster_id = 25, .monster_level = 3},
+                                 {.monster_id = 16, .monster_level = 2},
+                                 {.monster_id = 2, .monster_level = 4}};
+            scene.battleState->PreLoadData(nullptr, BattleMode::Trainer, opponent, true);
+        }
         scene.ChangeState(GameState::Battle);
         driver.Wait(1);
         return {};
