@@ -2,11 +2,16 @@
 
 #include "battle/BattleTest.h"
 #include "battle/controller/GamePlayManager.h"
+#include "battle/state/ArenaBattleController.h"
+#include "battle/state/BattleState.h"
 #include "battle/state/TmpGameType.h"
 #include "battle/turns/TurnBaseEvent.h"
 #include "battle/turns/TurnBasedManager.h"
 #include "core/data/DataConfigManager.h"
 #include "core/data/EnemyDataConfig.h"
+#include "core/save/SavedData.h"
+#include "core/save/records/OtherDataRuntime.h"
+#include "core/save/records/UserDataRuntime.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Pool.h"
 #include "platform/Platform.h"
@@ -28,7 +33,8 @@ std::array BONUSES{1.0f, 1.25f, 1.5f};
 std::array SPEEDS{1.0f, 1.5f, 2.0f};
 
 /// Plays seeded battles with random teams over all species, levels of play, kinds and speeds, choosing strikes,
-/// special strikes and skills at random, with the game's own attacks and skill visuals.
+/// special strikes, skills and swaps at random, and throwing lanterns at beaten wild creatures, with the game's own
+/// attacks, skill visuals and capture ball.
 class BattleSoakTest : public BattleTest {
 protected:
     BattleSoakTest() {
@@ -36,6 +42,13 @@ protected:
         ZKR::BattleController& battle = Controller();
         battle.playerSpawnPos = &Spawn(R"({"name": "PlayerLine", "position": [0, 0, 2.2]})");
         battle.enemySpawnPos = &Spawn(R"({"name": "EnemyLine", "position": [0, 0, 3.3], "rotation": [0, 180, 0]})");
+        battle.playerPos = &Spawn(R"({"name": "PlayerTrainer", "position": [-1.8, 0, 1.3]})");
+        battle.enemyPos = &Spawn(R"({"name": "EnemyTrainer", "position": [1.6, 0, 4.4]})");
+        battle.catchPos = &Spawn(R"({"name": "CatchSpot", "position": [-0.5, 0, 2.6]})");
+        catching.battleController = &Spawn(R"({"ArenaBattleController": {}})").Require<ArenaBattleController>();
+        catching.monsterCatchRateConfig = Asset<MonsterCatchRateConfig>("battle/catch-rates");
+        OtherData().tutCatch = false;
+        UserData().currentSkinID = 3;
         for (const MonsterDataConfig& species : DataConfigManager::Instance()->MonsterRawDatas()) {
             if (species.id > 0) roster.push_back(species.id);
         }
@@ -61,8 +74,38 @@ protected:
             manager->UseSkill(skill1, false);
             return;
         }
+        // The swap button, then the strike that the turn still waits for. Without a swap left the button's ad gives
+        // one.
+        if (choice == 2 && TurnEngine().CanPlayerSwap()) {
+            const auto& queued = Controller().swapQueueDict;
+            for (const ZKR::MonsterConfig& entry : Controller().playerIds) {
+                if (std::ranges::any_of(queued, [&](const auto& each) { return each.second == entry.uniqueID; }))
+                    continue;
+                if (TurnEngine().playerSwapRemain <= 0) ++TurnEngine().playerSwapRemain;
+                EXPECT_TRUE(Controller().QueuePlayerSwap(entry.uniqueID));
+                ++swaps;
+                break;
+            }
+        }
         Controller().bonusDamage = random.Pick(BONUSES);
         TurnBaseEvent::MonsterStartAtkTrigger(choice == 1);
+    }
+
+    /// Throws lanterns of random kinds within their limits at the beaten wild creature until one catches it.
+    void Catch(Random& random, MonsterController& wild) {
+        ArenaBattleController& arena = *catching.battleController;
+        arena.currentPlayer = Controller().currentPlayer;
+        arena.currentMonsterEnemy = &wild;
+        catching.OnBegin();
+        catching.CatchMode();
+        for (int throws = 0; throws < 12 && Pool::IsSpawned(wild.GetObject()); ++throws) {
+            const int kind = random.Range(1, 4);
+            if (catching.InBattleCount(kind) >= catching.ballRate.Limit(kind)) continue;
+            catching.ThrowCatchBall(kind);
+            ++lanterns;
+            RunFor(18);
+        }
+        caught += Pool::IsSpawned(wild.GetObject()) ? 0 : 1;
     }
 
     /// One battle to its end; false when it hangs.
@@ -105,7 +148,9 @@ protected:
             RunFor(TICK);
             if (TurnEngine().battleState == Turns::BattleState::RoundFinish) break;
             if (wild && !wild->stillAlive) {
-                RunFor(3);
+                // The trainer runs to the catching spot before the panel would open.
+                RunFor(4);
+                Catch(random, *wild);
                 break;
             }
             if (tick == TICKS_CAP - 1) {
@@ -137,6 +182,11 @@ protected:
     }
 
     std::vector<int> roster;
+    /// The overworld's side of a catch, with the arena that throws.
+    BattleState catching;
+    int swaps = 0;
+    int lanterns = 0;
+    int caught = 0;
 };
 
 TEST_F(BattleSoakTest, SeededBattlesAllEndAndLeaveNoBodyBehind) {
@@ -159,6 +209,10 @@ TEST_F(BattleSoakTest, SeededBattlesAllEndAndLeaveNoBodyBehind) {
         ASSERT_TRUE(TakeErrors().empty()) << "battle " << each;
     }
     RecordProperty("turns", turns);
+    // A short run makes a few of each; a long one many.
+    EXPECT_GT(swaps, 0);
+    EXPECT_GT(lanterns, 0);
+    EXPECT_GT(caught, 0);
 }
 
 }  // namespace

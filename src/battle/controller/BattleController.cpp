@@ -382,14 +382,7 @@ bool BattleController::TryNextPlayerMonster(int uniqueId) {
     const Ref<BattleNS::TurnBasedManager> turns = Turns();
     InGamePanel* panel = Panel();
     if (panel && panel->swapGroup && panel->swapGroup->IsActive() && turns && turns->curMonster) {
-        swapQueueDict.emplace_back(turns->curMonster, uniqueId);
-        --turns->playerSwapRemain;
-        if (panel->swapBtn) panel->swapBtn->SetInteractable(false);
-        BattleBarkUI::Show("playerSwapNoti", {turns->curMonster->GetMonsterNameColor()});
-        Timer::Schedule(this, SWAP_NOTICE_SECONDS, [] {
-            if (InGamePanel* shown = Panel()) shown->OnClick_BackToAtk();
-        });
-        return true;
+        return QueuePlayerSwap(uniqueId);
     }
     const MonsterConfig sent = *entry;
     playerIds.erase(entry);
@@ -403,6 +396,23 @@ bool BattleController::TryNextPlayerMonster(int uniqueId) {
         ThrowBall(ThrowOrigin(true), playerSpawnPosCollections, sent.id, sent.level, sent.uniqueID, isPlayer,
                   [this] { Turn(currentPlayer.Get(), playerTrainerOriginRot); });
     });
+    return true;
+}
+
+bool BattleController::QueuePlayerSwap(int uniqueId) {
+    const Ref<BattleNS::TurnBasedManager> turns = Turns();
+    if (!turns || !turns->curMonster ||
+        std::ranges::find(playerIds, uniqueId, &MonsterConfig::uniqueID) == playerIds.end())
+        return false;
+    swapQueueDict.emplace_back(turns->curMonster, uniqueId);
+    --turns->playerSwapRemain;
+    BattleBarkUI::Show("playerSwapNoti", {turns->curMonster->GetMonsterNameColor()});
+    if (InGamePanel* panel = Panel()) {
+        if (panel->swapBtn) panel->swapBtn->SetInteractable(false);
+        Timer::Schedule(this, SWAP_NOTICE_SECONDS, [] {
+            if (InGamePanel* shown = Panel()) shown->OnClick_BackToAtk();
+        });
+    }
     return true;
 }
 

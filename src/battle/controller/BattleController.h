@@ -120,6 +120,9 @@ public:
     /// Queues a swap while the swap group shows, else sends the creature to a free place. False, changing nothing,
     /// when the id is not in the reserve.
     bool TryNextPlayerMonster(int uniqueId);
+    /// The swap that the swap group's pick asks for: the current creature will make way for that reserve creature
+    /// at the next round's start, which spends one of the player's swaps. False when the id is not in the reserve.
+    bool QueuePlayerSwap(int uniqueId);
     bool TryNextEnemyMonster(int uniqueId);
     bool PlayerHasMonster() const { return !playerIds.empty(); }
     bool EnemyHasMonster() const { return !enemyIds2.empty(); }
