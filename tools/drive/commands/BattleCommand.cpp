@@ -77,14 +77,21 @@ void LayOutSides(ZKR::BattleController& controller) {
 /// caught, released, defeated or pause. With "taught" the player has been through every lesson of the battle.
 /// "leave won" or "leave lost" ends the running battle with that result, as the result panels do. "start single" or
 /// "start double" begins a real battle against the sample trainer, as an NPC would, and "start wild" one against a
-/// sample wild creature, which can be caught; "taught" after it also skips the catch lesson.
+/// wild creature, which can be caught: a sample one, or "start wild SPECIES LEVEL". "taught" after either also skips
+/// the catch lesson.
 Json Battle(Driver& driver, Arguments& arguments) {
     const std::string step = arguments.Word();
     if (step == "start") {
         const std::string kind = arguments.Word();
         Expect(kind == "single" || kind == "double" || kind == "wild", "a battle starts 'single', 'double' or 'wild'");
-        if (!arguments.IsEmpty()) {
-            Expect(arguments.Word() == "taught", "the only option of a start is 'taught'");
+        EnemyDataConfig::Monster wild{.monster_id = 2, .monster_level = 0};
+        while (!arguments.IsEmpty()) {
+            const std::string word = arguments.Word();
+            if (word != "taught") {
+                Expect(kind == "wild", "only a wild battle takes a species and a level");
+                wild = {.monster_id = std::stoi(word), .monster_level = RoundToInt(arguments.Number())};
+                continue;
+            }
             OtherDataRuntime& flags = OtherData();
             for (auto* lesson : {&flags.firstBattle, &flags.tutSuperCrit, &flags.tutSpeedUpGame, &flags.tutSwap,
                                  &flags.tutTarget, &flags.tutSkill, &flags.tutCatch}) {
@@ -96,8 +103,9 @@ Json Battle(Driver& driver, Arguments& arguments) {
         EnemyDataConfig opponent;
         if (kind == "wild") {
             const DataConfigManager& tables = *DataConfigManager::Instance();
-            opponent.name = tables.GetMonsterDataConfig(2).names.at(tables.GetEvolutionLevel(2, 0));
-            opponent.monsters = {{.monster_id = 2, .monster_level = 0}};
+            opponent.name = tables.GetMonsterDataConfig(wild.monster_id)
+                                .names.at(tables.GetEvolutionLevel(wild.monster_id, wild.monster_level));
+            opponent.monsters = {wild};
             scene.battleState->PreLoadData(nullptr, BattleMode::Monster, opponent, true);
         } else {
             opponent.name = "Mira";
