@@ -10,9 +10,11 @@
 #include "shop/offers/NoelEvent.h"
 #include "shop/offers/UserOfferPopup.h"
 #include "shop/offers/UserOfferPopupGroup.h"
+#include "shop/offers/UserOfferSale.h"
 #include "shop/purchase/IAPController.h"
 #include "shop/purchase/IAPPriceText.h"
 #include "shop/screens/GiftItemTimerPanel.h"
+#include "shop/screens/PackTimerPanel.h"
 #include "shop/screens/ShopIAPScreen.h"
 #include "ui/GameplayTest.h"
 
@@ -206,6 +208,41 @@ TEST_F(OfferPopupsTest, TheHolidayOfferDrawsOnlyPacksNotOwnedAndHidesOnceAllAre)
     for (const ShopProductNames owned : {Merry_Christmas, frosty, christmas_legend}) Own(owned);
     popup.Show();
     EXPECT_FALSE(popup.IsActive());
+}
+
+TEST_F(OfferPopupsTest, ReoffersArePacedAndAChainedPackBoughtMovesTheChainOn) {
+    Pass({3, 4});
+    UserOfferData().moneySpent = 10;
+    AdsController& ads = *AdsController::Instance();
+    ads.timeShowReOffer = 5;
+    Group().openOfferID = 2;
+    Group().ShowReoffer(UserType::UserIAP2);
+    EXPECT_THAT(Shown(), IsEmpty()) << "the re-offer timer runs";
+    ads.timeShowReOffer = 0;
+    Group().ShowReoffer(UserType::UserIAP2);
+    EXPECT_THAT(Shown(), ElementsAre(UserOfferPopupGroup::MAP_2));
+    EXPECT_EQ(ads.timeShowReOffer, 300);
+    EXPECT_FALSE(Popup(UserOfferPopupGroup::MAP_2).isOpenOffer);
+    CloseAll();
+
+    Group().openOfferID = 2;
+    Group().ShowOpenOffer(UserType::UserIAP2);
+    FindLocalServices()->outcomes.Add(ServiceName::Store, Outcome::Succeed);
+    Popup(UserOfferPopupGroup::MAP_2).OnClick_BuyMap2Pack();
+    RunFor(1);
+    EXPECT_EQ(UserData().Food(), 1500);
+    EXPECT_THAT(Shown(), ElementsAre(UserOfferPopupGroup::MAP_3)) << "the chain goes on";
+}
+
+TEST_F(OfferPopupsTest, TheSupplyOfferSellsWhatTheShopsTimerSellsNow) {
+    UserOfferPopup& supply = Popup(5);
+    Group().ShowScreen(5);
+    Step();
+    EXPECT_EQ(supply.userOfferSale->supplyPackStr, supply_sale1);
+    Gui().shopIAPScreen->packTimerPanel->timerPacks.front().timerData.saleStatus = 1;
+    Step();
+    EXPECT_EQ(supply.userOfferSale->supplyPackStr, supply_sale2);
+    EXPECT_EQ(supply.userOfferSale->supplySaleTxt->Text(), IAPController::Instance()->GetLocalizedPrice(supply_sale2));
 }
 
 }  // namespace
