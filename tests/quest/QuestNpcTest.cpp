@@ -396,6 +396,14 @@ TEST_F(QuestNpcTest, TheBakeRefusesAQuestNpcThatBreaksARule) {
             npc);
         EXPECT_THAT([&] { ObjectTree::Parse(Json::Parse(json), true); }, FailsWith(cause)) << npc;
     }
+    // A guard's flag is its place in the step's list.
+    const std::string guards = fmt::format(
+        R"({{"Quest18FightNPCStep": {{"offscreenMarkerPrefab": "quests/marker", "offscreenMarkerContainer": "Markers",
+             "npcNeedFightCount": 1, "arrowTut": "Arrow", "customInits": "InitCustom", "npcsInQuestStep": ["Npc"],
+             "progressComponents": [{{"customComponents": [{{"npcCustomComponents": [{{"npcQuest": "Npc"}}]}}]}}]}},
+           "children": [{{"name": "Markers"}}, {{"name": "Arrow", "active": false}}, {}]}})",
+        Npc("NPCTrainerNormalQuest18", std::string(TRAINER_DATA) + R"(, "quest18FightNPCStep": "..", "npcSaveID": 1)"));
+    EXPECT_THAT([&] { ObjectTree::Parse(Json::Parse(guards), true); }, FailsWith("must be its place"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "quest/npcs/NPCTrainerNormalQuest18.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "quest/steps/Quest18FightNPCStep.h"
 
@@ -16,6 +18,13 @@ void NPCTrainerNormalQuest18::Describe(Fields& f) {
 void NPCTrainerNormalQuest18::Validate() const {
     NPCTrainerNormalQuest::Validate();
     Expect(npcSaveID >= 0, "{}: npcSaveID indexes the step's flags", GetObject().FullName());
+    // The step's arrow pairs the guard at place i of its list with flag i.
+    if (!quest18FightNPCStep) return;
+    const auto& guards = quest18FightNPCStep->npcsInQuestStep;
+    const auto place =
+        std::ranges::find_if(guards, [this](const Ref<NpcController>& npc) { return npc.Get() == this; });
+    Expect(place != guards.end() && place - guards.begin() == npcSaveID,
+           "{}: npcSaveID {} must be its place in the step's npcsInQuestStep", GetObject().FullName(), npcSaveID);
 }
 
 bool NPCTrainerNormalQuest18::Beaten() const {
