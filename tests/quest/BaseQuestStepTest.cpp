@@ -3,6 +3,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ScrollView.h"
 #include "map/areas/IndoorAreas.h"
+#include "map/controllers/IndoorMapController.h"
 #include "map/controllers/MainMapController.h"
 #include "map/controllers/WorldMapController.h"
 #include "map/screens/MapScreen.h"
@@ -13,6 +14,7 @@
 #include "quest/driver/QuestHandler.h"
 #include "ui/home/HomeScreen.h"
 #include "world/areas/RunningAreaController.h"
+#include "world/scene/GameplaySceneManager.h"
 
 namespace vx {
 namespace {
@@ -197,6 +199,28 @@ TEST_F(BaseQuestStepTest, TheElevatorMarksTheFloorOfATargetInItsBuildingAndTheWa
     QuestHandler::SetNavigateQuest(nullptr);
     picker.Init(WORLD, TOWER, 1);
     EXPECT_EQ(marked(), ".....");
+}
+
+// The room keeps its list when the player comes back to it, and the step takes out one entry when it goes.
+TEST_F(BaseQuestStepTest, AnObjectIsInARoomsCullingOnceHoweverOftenThePlayerComesBack) {
+    const MoveIndoorAreaController* door = Maps().mainMapController->GetIndoorArea(0);
+    ASSERT_NE(door, nullptr);
+    AddQuest({StepOf(Group("A", 0, door->toIndoorIndex, door->toIndoorLayer)), Stages(1)});
+    Begin();
+    GameObjectQuest& thing = Thing("A");
+    const CullingSystem& room = Maps().indoorMapController->Culling();
+    for (int visit = 0; visit < 2; ++visit) {
+        Scene().targetRoomIndex = door->toIndoorIndex;
+        Scene().targetRoomLayer = door->toIndoorLayer;
+        Scene().LoadTargetRoomMap();
+        RunFor(3);
+        ASSERT_TRUE(GameplaySceneManager::IsInHouse());
+        EXPECT_EQ(room.CountOf(thing), 1) << visit;
+        Scene().ReturnToMainWorld();
+        RunFor(3);
+    }
+    Current().CompleteQuestStep();
+    EXPECT_EQ(room.CountOf(thing), 0);
 }
 
 // During the closing fade the markers are back in the pool: a map shown or a quest followed then changes nothing.

@@ -46,6 +46,25 @@ TEST_F(QuestStepRulesTest, TheBakeRefusesAStepThatBreaksARule) {
         FailsWith("carries one step component, not 2"));
 }
 
+// The marker of a navigated NPC stands over its indicatorPosition.
+TEST_F(QuestStepRulesTest, ANavigatedNpcNeedsThePointItsMarkerStandsOn) {
+    const auto step = [](std::string_view indicator) {
+        return fmt::format(
+            R"({{"TestQuestStep": {{"offscreenMarkerPrefab": "quests/marker", "offscreenMarkerContainer": "Markers",
+                 "npcsInQuestStep": ["Npc"], "progressComponents": [{{"customComponents": [{{"npcCustomComponents": [
+                   {{"npcQuest": "Npc", "isNavigate": true, "minimapTransform": "Npc"}}]}}]}}]}},
+               "children": [{{"name": "Markers"}},
+                 {{"name": "Npc", "NPCStaticQuest": {{"id": 90, "monsterID": -1, "beginRadius": 0.9 {},
+                    "data": {{"localModelScale": [1, 1, 1]}}, "randomContents": ["Meadow_Posy_1"]}},
+                  "children": [{{"name": "Path", "PatrolPath": {{}}, "children": [{{"name": "Waypoint"}}]}},
+                    {{"name": "Marker", "position": [0, 1.6, 0]}},
+                    {{"name": "Trigger", "SphereCollider": {{"isTrigger": true, "radius": 0.9, "owner": ".."}}}}]}}]}})",
+            indicator);
+    };
+    EXPECT_NO_THROW(ObjectTree::Parse(Json::Parse(step(R"(, "indicatorPosition": "Marker")")), true));
+    EXPECT_THAT([&] { ObjectTree::Parse(Json::Parse(step("")), true); }, FailsWith("needs its indicatorPosition"));
+}
+
 // Completing the creation brings the world up, so nothing may come after it in its step.
 TEST_F(QuestStepRulesTest, TheCreationMustBeItsStepsLastStage) {
     Json creation = Json::Parse(ReadFile(Assets::Locate("quests/00-1-creation", ObjectTree::EXTENSION)));

@@ -65,6 +65,9 @@ protected:
 
     CullingSystem _culling;
 
+public:
+    const CullingSystem& Culling() const { return _culling; }
+
 private:
     void OnFixedUpdate() override;
     NpcController& CreateNpc(const NPCDataConfig& record, Object& holder);

@@ -1,5 +1,7 @@
 #include "map/culling/CullingSystem.h"
 
+#include <algorithm>
+
 #include "base/Parallel.h"
 #include "engine/scene/Object.h"
 
@@ -25,6 +27,11 @@ void CullingSystem::RemoveTrans(const ICullingTransform& trans) {
     const auto found =
         std::ranges::find_if(_trans, [&](const Registration& entry) { return entry.life && entry.trans == &trans; });
     if (found != _trans.end()) _trans.erase(found);
+}
+
+int CullingSystem::CountOf(const ICullingTransform& trans) const {
+    return static_cast<int>(
+        std::ranges::count_if(_trans, [&](const Registration& entry) { return entry.trans == &trans; }));
 }
 
 void CullingSystem::Destroy() {

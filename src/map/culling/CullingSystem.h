@@ -21,6 +21,8 @@ public:
     /// Removes its first registration.
     void RemoveTrans(const ICullingTransform& trans);
     void ClearAllTrans() { _trans.clear(); }
+    /// How many registrations the object has.
+    int CountOf(const ICullingTransform& trans) const;
     /// Also frees the buffers.
     void Destroy();
 

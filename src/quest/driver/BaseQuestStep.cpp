@@ -97,6 +97,10 @@ void BaseQuestStep::Validate() const {
                        npc.npcQuest->GetObject().FullName());
                 Expect(!npc.isNavigate || static_cast<bool>(npc.minimapTransform),
                        "stage {}: a navigated NPC needs its minimapTransform", stage);
+                // The marker stands over the NPC's own point, which only the quest NPC kinds have.
+                Expect(!npc.isNavigate || npc.npcQuest->GetNavigateTransform() != nullptr,
+                       "stage {}: the navigated NPC {} needs its indicatorPosition", stage,
+                       npc.npcQuest->GetObject().FullName());
             }
             for (const QuestStepGameObjectCustom& object : group.gameObjectCustomComponents) {
                 Expect(static_cast<bool>(object.gameObject), "stage {} names an object that is not there", stage);
