@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Json.h"
 #include "core/GameTest.h"
 #include "core/data/AssetsSO.h"
 #include "core/data/DataConfigManager.h"
@@ -40,6 +41,31 @@ TEST(BagRulesTest, TheTutorialScrollsACardIntoViewWithinTheEnds) {
     const std::vector<std::pair<float, float>> cases{{-70 - 1000, 0}, {-570, 0.5f}, {0, 1}, {-3000, 0}};
     for (const auto& [y, position] : cases) {
         EXPECT_FLOAT_EQ(BagScreen::CalculateNormalizedPosition(1000, y), position) << y;
+    }
+}
+
+using BagContentTest = GameTest;
+
+TEST_F(BagContentTest, ACardsCountAndTimeLeftEachNeedAHolderOfTheirOwn) {
+    const auto card = [](std::string_view count, std::string_view expiry) {
+        return fmt::format(
+            R"({{"RectTransform": {{}}, "Button": {{}},
+                "BagCardItemPanel": {{"countText": "{}", "icon": "Card/Icon", "card": "Card", "nameTxt": "Card/Name",
+                                     "expiredTxt": "{}", "btn": "."}},
+                "children": [{{"name": "Card", "RectTransform": {{}}, "children": [
+                  {{"name": "Icon", "RectTransform": {{}}, "Image": {{}}}}, {{"name": "Name", "RectTransform": {{}}, "Label": {{}}}},
+                  {{"name": "Loose", "RectTransform": {{}}, "Label": {{}}}},
+                  {{"name": "Count", "RectTransform": {{}}, "children": [{{"name": "Text", "RectTransform": {{}}, "Label": {{}}}}]}},
+                  {{"name": "Expiry", "RectTransform": {{}}, "children": [
+                    {{"name": "Text", "RectTransform": {{}}, "Label": {{}}}}, {{"name": "Also", "RectTransform": {{}}, "Label": {{}}}}]}}]}}]}})",
+            count, expiry);
+    };
+    EXPECT_NO_THROW(ObjectTree::Parse(Json::Parse(card("Card/Count/Text", "Card/Expiry/Text")), true));
+    for (const auto& [count, expiry] : std::vector<std::pair<std::string_view, std::string_view>>{
+             {"Card/Loose", "Card/Expiry/Text"}, {"Card/Expiry/Also", "Card/Expiry/Text"}}) {
+        EXPECT_THAT([&] { ObjectTree::Parse(Json::Parse(card(count, expiry)), true); },
+                    FailsWith("each needs a parent of its own"))
+            << count;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "progression/bag/BagCardItemPanel.h"
 
+#include "base/Error.h"
 #include "base/Format.h"
 #include "core/data/AssetsSO.h"
 #include "core/data/EquipmentAssetSO.h"
@@ -42,6 +43,14 @@ void BagCardItemPanel::Describe(Fields& f) {
     f.Require("expiredTxt", expiredTxt);
     f.Require("btn", btn);
     f.Operation("OnClick", this, &BagCardItemPanel::OnClick);
+}
+
+void BagCardItemPanel::Validate() const {
+    const Object* count = countText->GetObject().Parent();
+    const Object* expiry = expiredTxt->GetObject().Parent();
+    const Object* visual = &card->GetObject();
+    Expect(count != visual && expiry != visual && count != expiry,
+           "countText, expiredTxt: each needs a parent of its own, which the card shows and hides");
 }
 
 void BagCardItemPanel::ResetVisual(bool shown) {

@@ -32,6 +32,7 @@ public:
     using CardAction = std::function<void(BagCardItemPanel&)>;
 
     void Describe(Fields& f) override;
+    void Validate() const override;
 
     int Id() const { return _id; }
     bool IsEmpty() const { return _id == -1; }

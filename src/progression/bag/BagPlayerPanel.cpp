@@ -1,8 +1,10 @@
 #include "progression/bag/BagPlayerPanel.h"
 
+#include "base/Error.h"
 #include "core/data/AssetsSO.h"
 #include "core/save/SavedData.h"
 #include "core/save/records/UserBagDataRuntime.h"
+#include "engine/canvas/ChildLayout.h"
 #include "engine/fields/Fields.h"
 #include "progression/bag/BagCardItemPanel.h"
 #include "progression/bag/BagScreen.h"
@@ -31,6 +33,17 @@ void BagPlayerPanel::Describe(Fields& f) {
     f.Require("skinSlot", skinSlot);
     f.Require("rodSlot", rodSlot);
     f.Require("vehicleSlot", vehicleSlot);
+}
+
+void BagPlayerPanel::Validate() const {
+    for (const Ref<BagCardItemPanel>& slot : {hatSlot, skinSlot, rodSlot, vehicleSlot}) {
+        Expect(slot->action == PickUpAction::Unselect, "{}: a slot takes its piece off, so its action is Unselect",
+               slot->GetObject().name);
+        // Filling a card makes it its parent's first child.
+        const Object* holder = slot->GetObject().Parent();
+        Expect(!holder || !holder->Get<ChildLayout>(), "{}: a slot's parent must not lay its children out in order",
+               slot->GetObject().name);
+    }
 }
 
 void BagPlayerPanel::OnDisable() {

@@ -21,6 +21,7 @@ public:
     bool canAction = true;
 
     void Describe(Fields& f) override;
+    void Validate() const override;
 
     void Init();
     /// The preview wears what the user record says.
