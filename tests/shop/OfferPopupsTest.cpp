@@ -108,6 +108,16 @@ TEST_F(OfferPopupsTest, CodeFortyThreeOpensTheSummitPackAndTheNextPopupOverIt) {
     Group().ShowOpenOffer(UserType::UserIAP2);
     EXPECT_THAT(Shown(), ElementsAre(UserOfferPopupGroup::BALL_PACK, UserOfferPopupGroup::MAP_4));
     EXPECT_EQ(Group().openOfferID, 0) << "the walk ended at the last code";
+    EXPECT_EQ(Group().openOfferCount, 2);
+}
+
+TEST_F(OfferPopupsTest, AnOwnedSummitPackIsNeitherShownNorCountedInTheChain) {
+    Own(map_4);
+    Pass({6});
+    Group().openOfferID = 5;
+    Group().ShowOpenOffer(UserType::UserIAP2);
+    EXPECT_THAT(Shown(), ElementsAre(UserOfferPopupGroup::BALL_PACK));
+    EXPECT_EQ(Group().openOfferCount, 1);
 }
 
 TEST_F(OfferPopupsTest, AWalkPastTheEndOfItsListOffersNothingMoreThatRun) {

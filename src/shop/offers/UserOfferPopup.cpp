@@ -157,7 +157,9 @@ void UserOfferPopup::OnClick_BuyApplePack() {
     if (!offer || !GameEventData::IsPack(offer->EventID())) return;
     SetOfferPlacement();
     Purchase(offer->SaleProduct(), [this, offer] {
-        const ShopGood food[]{ShopGood::Food(ReadAmount(*offer->appleText))};
+        // The amount is read back from its label, or from the offer's own list when the popup has none.
+        const int amount = offer->appleText ? ReadAmount(*offer->appleText) : offer->FoodOf(offer->EventID());
+        const ShopGood food[]{ShopGood::Food(amount)};
         GrantAndShow(food);
         UserData().hasBuyAppleSale = true;
         Close();

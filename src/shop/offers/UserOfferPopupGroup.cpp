@@ -137,12 +137,10 @@ void UserOfferPopupGroup::RunWalk(UserType userType, Walk walk) {
     while (openOfferID >= 0 && openOfferID < count) {
         const Step step = StepOf(reofferArr[static_cast<std::size_t>(openOfferID)], walk);
         if (step.isEnd) break;
-        if (step.popup < 0 || (!Offer(step.popup, step.isChained && walk == Walk::Open) && !step.goesOn)) {
-            ++openOfferID;
-            continue;
-        }
-        if (walk == Walk::Open) ++openOfferCount;
-        if (!step.goesOn) break;
+        // A popup that is not shown, such as an owned pack's, is not counted in the chain.
+        const bool isShown = step.popup >= 0 && Offer(step.popup, step.isChained && walk == Walk::Open);
+        if (isShown && walk == Walk::Open) ++openOfferCount;
+        if (isShown && !step.goesOn) break;
         ++openOfferID;
     }
     // A walk that ran past the end stays there, so the run offers nothing more.
