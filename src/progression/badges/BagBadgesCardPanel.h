@@ -2,24 +2,18 @@
 
 #include <functional>
 
-#include "engine/scene/Component.h"
+#include "progression/badges/BagCardCommonPanel.h"
 
 namespace vx {
 
-/// A badge's card in the bag's grid.
-class BagBadgesCardPanel : public Component {
-    // TODO(progression/badges): its picture, its name and the silhouette of a badge not held.
+/// A badge of the bag's grid. One the player does not hold is a black silhouette named "???".
+class BagBadgesCardPanel : public BagCardCommonPanel {
 public:
-    int id = -1;
-    /// A badge not held.
-    bool blur = false;
+    void Describe(Fields& f) override;
 
-    void Init(int badgeId, std::function<void(BagBadgesCardPanel&)> onClick) {
-        id = badgeId;
-        _onClick = std::move(onClick);
-    }
-    void Select() {}
-    void Unselect() {}
+    /// The id is the badge's place in the registry; a negative one pads the grid.
+    void Init(int badgeID, std::function<void(BagBadgesCardPanel&)> onClick);
+    void OnClick_Select();
 
 private:
     std::function<void(BagBadgesCardPanel&)> _onClick;

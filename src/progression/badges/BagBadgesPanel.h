@@ -4,11 +4,22 @@
 
 namespace vx {
 
-/// The bag's preview of one badge.
+class Label;
+class TextureView;
+
+/// A held badge, turning on the preview stage with its name beneath.
 class BagBadgesPanel : public Component {
-    // TODO(progression/badges): the badge on the preview stage, and its name.
 public:
-    void Init(int /*id*/) {}
+    Ref<TextureView> rawImage;
+    Ref<Label> nameTxt;
+
+    void Describe(Fields& f) override;
+
+    void Init(int id);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace vx
