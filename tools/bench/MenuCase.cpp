@@ -31,7 +31,6 @@ struct Menu {
 
 }  // namespace
 
-// TODO(progression): the catalogue joins the menus once its screen is built.
 Json MenuCase::Run() {
     const Menu menus[] = {
         {"quests", {"press Journey", "until screen=JourneyScreen 5"}, "List"},
@@ -52,6 +51,13 @@ Json MenuCase::Run() {
         {"shop",
          {"console unlock_btn_shop", "until control=Shop 5", "press Shop", "until screen=ShopIAPScreen 5"},
          "List"},
+        // A collection of 500 creatures of every element, and then the catalogue of every species and stage.
+        {"creatures",
+         {"press Home", "until screen=HomeScreen 5", "own 2 3 100", "own 7 20 100", "own 14 9 100", "own 25 40 100",
+          "own 34 60 99", "console unlock_btn_upgrade", "until control=Upgrade 5", "press Upgrade",
+          "until screen=UpgradeScreen 5"},
+         "Owned"},
+        {"catalogue", {"press Dex"}, "Dex"},
     };
     FrameSamples all;
     Json::Array each;

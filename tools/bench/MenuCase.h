@@ -8,7 +8,8 @@
 
 namespace vx::bench {
 
-/// Opens each menu by touch and scrolls what scrolls in it, with a finger, up and down again.
+/// Opens each menu by touch and scrolls what scrolls in it, with a finger, up and down again. The upgrade screen is
+/// opened with 500 creatures in the collection.
 class MenuCase {
 public:
     /// The game must be past the character creator, with the home screen up.

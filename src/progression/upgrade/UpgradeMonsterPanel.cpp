@@ -210,23 +210,24 @@ void UpgradeMonsterPanel::OnClick_Feedx10() {
 
 void UpgradeMonsterPanel::OnClick_LevelUp() {
     if (!data) return;
-    AdsController::Instance()->ShowReward(Guard([this] {
-        // The creature may have been changed, or reached the end of its table, while the ad ran.
-        if (!data || data->CanEvo() || !data->CanUpgrade()) return;
-        if (const auto scene = GameplaySceneManager::Instance()) {
-            scene->timeShowBtnAds = FirebaseManager::Instance()->timeShowUpgradeAdsBtn;
-        }
-        const int levelBefore = data->level;
-        UserData().UpgradeMonster(data->uniqueID, UpgradeOffer::Remaining(*data));
-        if (data->level != levelBefore) UserData().xmasEventData.upgradeVornixCompleted = true;
-        LogEvent("RewardDetail_UpLevel", {{"ID_Monster", std::to_string(data->id)},
-                                          {"Level_Monster", std::to_string(data->level)}});
-        CelebrateLevelUp();
-        UpdateButtons();
-        TryShowFoodOffer();
-        FirebaseManager::Instance()->EventUpgradeAds();
-    }),
-                                           std::string(AD_PLACEMENT));
+    AdsController::Instance()->ShowReward(
+        Guard([this] {
+            // The creature may have been changed, or reached the end of its table, while the ad ran.
+            if (!data || data->CanEvo() || !data->CanUpgrade()) return;
+            if (const auto scene = GameplaySceneManager::Instance()) {
+                scene->timeShowBtnAds = FirebaseManager::Instance()->timeShowUpgradeAdsBtn;
+            }
+            const int levelBefore = data->level;
+            UserData().UpgradeMonster(data->uniqueID, UpgradeOffer::Remaining(*data));
+            if (data->level != levelBefore) UserData().xmasEventData.upgradeVornixCompleted = true;
+            LogEvent("RewardDetail_UpLevel",
+                     {{"ID_Monster", std::to_string(data->id)}, {"Level_Monster", std::to_string(data->level)}});
+            CelebrateLevelUp();
+            UpdateButtons();
+            TryShowFoodOffer();
+            FirebaseManager::Instance()->EventUpgradeAds();
+        }),
+        std::string(AD_PLACEMENT));
 }
 
 void UpgradeMonsterPanel::CelebrateLevelUp() {
@@ -267,7 +268,8 @@ void UpgradeMonsterPanel::OnClick_Evolute() {
     if (!data) return;
     const EvoCost cost = DataConfigManager::Instance()->GetEvoCost(data->id, data->level);
     UserDataRuntime& user = UserData();
-    const bool payable = (cost.coin > 0 && cost.coin <= user.Coin()) || (cost.diamond > 0 && cost.diamond <= user.Diamond());
+    const bool payable =
+        (cost.coin > 0 && cost.coin <= user.Coin()) || (cost.diamond > 0 && cost.diamond <= user.Diamond());
     if (!payable || !data->CanEvo()) return;
     user.UpEvoLevel(data->uniqueID);
     if (const auto gui = GuiManager::Instance()) {
@@ -333,18 +335,18 @@ void UpgradeMonsterPanel::StatAddedEffect() {
         Label& value = *values[i];
         Label& add = *adds[i];
         value.SetText(std::to_string(from));
-        _statFx[i] = Tweens::Value(value, from, to, COUNT_SECONDS, [&value](int shown) {
-                         value.SetText(std::to_string(shown));
-                     }).SetDelay(COUNT_DELAY).SetEase(Ease::Linear);
+        _statFx[i] =
+            Tweens::Value(value, from, to, COUNT_SECONDS, [&value](int shown) { value.SetText(std::to_string(shown)); })
+                .SetDelay(COUNT_DELAY)
+                .SetEase(Ease::Linear);
         const int gain = to - from;
         add.GetObject().SetActive(true);
         add.SetText("+" + std::to_string(gain));
-        _addFx[i] = Tweens::Value(add, gain, 1, COUNT_SECONDS, [&add](int shown) {
-                        add.SetText("+" + std::to_string(shown));
-                    })
-                        .SetDelay(COUNT_DELAY)
-                        .SetEase(Ease::Linear)
-                        .OnComplete([&add] { add.GetObject().SetActive(false); });
+        _addFx[i] =
+            Tweens::Value(add, gain, 1, COUNT_SECONDS, [&add](int shown) { add.SetText("+" + std::to_string(shown)); })
+                .SetDelay(COUNT_DELAY)
+                .SetEase(Ease::Linear)
+                .OnComplete([&add] { add.GetObject().SetActive(false); });
     }
 }
 

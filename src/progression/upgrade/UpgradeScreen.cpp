@@ -111,7 +111,8 @@ std::string UpgradeScreen::QuantityText(int recordedStages, int speciesCount) {
 void UpgradeScreen::UpdateQuantity() {
     int recorded = 0;
     for (const auto& entry : BagData().monsterDex) recorded += static_cast<int>(entry->levels.size());
-    quantityTxt->SetText(QuantityText(recorded, static_cast<int>(DataConfigManager::Instance()->MonsterRawDatas().size())));
+    quantityTxt->SetText(
+        QuantityText(recorded, static_cast<int>(DataConfigManager::Instance()->MonsterRawDatas().size())));
 }
 
 void UpgradeScreen::ShowFilter(int lit) {

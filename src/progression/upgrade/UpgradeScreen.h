@@ -62,7 +62,9 @@ public:
     void RefreshCell(Object& cell) override;
 
     bool IsVornixTab() const;
-    const std::vector<std::shared_ptr<UserMonsterDataRuntime>>& ListedMonsters() const { return _listCachedVornixDatas; }
+    const std::vector<std::shared_ptr<UserMonsterDataRuntime>>& ListedMonsters() const {
+        return _listCachedVornixDatas;
+    }
     int SelectedIndex() const { return _selectedVornixIndex; }
     /// The counter: recorded stages out of three for each species.
     static std::string QuantityText(int recordedStages, int speciesCount);
