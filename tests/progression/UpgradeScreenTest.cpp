@@ -9,6 +9,8 @@
 #include "progression/upgrade/UpgradeMonsterPanel.h"
 #include "progression/upgrade/UpgradeScreen.h"
 #include "shop/ads/AdsController.h"
+#include "shop/offers/UserOfferPopup.h"
+#include "shop/offers/UserOfferPopupGroup.h"
 #include "ui/GameplayTest.h"
 
 namespace vx {
@@ -86,12 +88,18 @@ TEST_F(UpgradeScreenTest, AnEvolutionPaysOnceAndRevealsTheNewFormOnTheStage) {
 
 TEST_F(UpgradeScreenTest, AnAdLevelsOnlyWhileTheTableGoesOnAndStartsTheCooldown) {
     AdsController::Instance()->dontShowForTest = true;
+    UserData().currentFoodPackID = 0;
+    UserData().hasBuyAppleSale = false;
     OpenFirst();
     Panel().OnClick_LevelUp();
     EXPECT_EQ(Starter().level, 1);
     EXPECT_GT(Scene().timeShowBtnAds, 0);
     EXPECT_TRUE(UserData().xmasEventData.upgradeVornixCompleted);
     EXPECT_EQ(UserData().Food(), 0);
+    // Each level by ad offers the food sale, unless the player has bought it today.
+    RunFor(1);
+    EXPECT_TRUE(Gui().userOfferPopupGroups->userOfferPopups.at(UserOfferPopupGroup::FOOD_OFFER)->IsActiveInHierarchy());
+    EXPECT_EQ(UserData().upgradeMonsterAdsCounter, 0);
 
     Species(Starter().id).foods.resize(2);
     Panel().Init(UserData().unlockedMonsters.front());

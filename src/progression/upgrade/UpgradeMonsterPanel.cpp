@@ -28,6 +28,8 @@
 #include "shop/ads/AdsController.h"
 #include "shop/analytics/Events.h"
 #include "shop/analytics/FirebaseManager.h"
+#include "shop/offers/UserOfferPopup.h"
+#include "shop/offers/UserOfferPopupGroup.h"
 #include "ui/home/TutBase.h"
 #include "ui/host/GuiManager.h"
 #include "world/creation/CharacterView.h"
@@ -40,8 +42,6 @@ constexpr float COUNT_DELAY = 1;
 constexpr float COUNT_SECONDS = 1;
 constexpr float LEVEL_SHAKE_SECONDS = 0.7f;
 constexpr Tweens::Shake LEVEL_SHAKE{.strength = {0, 0, 30}, .vibrato = 10, .randomness = 90, .fadeOut = true};
-/// The food sale of the day, among the offer popups.
-constexpr int FOOD_OFFER_INDEX = 8;
 
 VX_REGISTER(UpgradeMonsterPanel);
 
@@ -259,9 +259,14 @@ void UpgradeMonsterPanel::TryShowFoodOffer() {
     if (user.hasBuyAppleSale || user.currentFoodPackID < 0) return;
     if (++user.upgradeMonsterAdsCounter != 1) return;
     user.upgradeMonsterAdsCounter = 0;
-    // TODO(shop): show the popup at FOOD_OFFER_INDEX of the offer group, unless it is showing, once the group
-    // lists its popups.
-    (void)FOOD_OFFER_INDEX;
+    const auto gui = GuiManager::Instance();
+    if (!gui || !gui->userOfferPopupGroups) return;
+    UserOfferPopupGroup& group = *gui->userOfferPopupGroups;
+    if (std::ssize(group.userOfferPopups) <= UserOfferPopupGroup::FOOD_OFFER) return;
+    UserOfferPopup& offer = *group.userOfferPopups[UserOfferPopupGroup::FOOD_OFFER];
+    if (offer.IsActiveInHierarchy()) return;
+    group.SetActive(true);
+    offer.Show();
 }
 
 void UpgradeMonsterPanel::OnClick_Evolute() {
