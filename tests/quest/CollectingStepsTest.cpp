@@ -1,5 +1,7 @@
 #include "core/save/SavedData.h"
 #include "engine/canvas/Button.h"
+#include "progression/upgrade/UpgradeMonsterPanel.h"
+#include "progression/upgrade/UpgradeScreen.h"
 #include "quest/StoryStepTest.h"
 #include "quest/dialogue/BarkUI.h"
 #include "quest/driver/QuestHandler.h"
@@ -114,8 +116,14 @@ TEST_F(ApplesTest, TheFeedingLessonStartsAgainFromHomeUntilTheFeedIsTapped) {
     EXPECT_EQ(Saved(), 1);
     EXPECT_EQ(Shown(), 1);
 
-    // A first creature that cannot grow yet counts as fed at once.
+    // The lesson points at the first creature and then at its feed button, whose tap moves the step on.
     Gui().bottomPanel->OnClick_UpgradeBtn();
+    RunFor(1);
+    EXPECT_EQ(Saved(), 1);
+    Gui().tutBase->OnClick_ButtonForcus();
+    RunFor(1);
+    EXPECT_EQ(Gui().tutBase->targetButton.Get(), Gui().upgradeScreen->vornixPanel->feedx10Btn.Get());
+    Gui().tutBase->OnClick_ButtonForcus();
     RunFor(1);
     EXPECT_EQ(Saved(), 2);
     EXPECT_EQ(Shown(), 1);
