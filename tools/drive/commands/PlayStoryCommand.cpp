@@ -192,6 +192,11 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
                 run("wait 1");
             }
             if (CurrentStep() == step && !Execute(driver, "until screen=HomeScreen 0.2").Get("ok").AsBool()) {
+                // The feed button is on the creature's own panel, which hides the bar: back to the list first.
+                if (shown("Back")) {
+                    run("press Back");
+                    run("wait 1");
+                }
                 run("press Home");
             }
         } else {
