@@ -13,6 +13,8 @@ constexpr double SWIPE_SECONDS = 0.4;
 constexpr double COAST_SECONDS = 1.2;
 constexpr double IDLE_SECONDS = 2;
 constexpr int SWIPES = 3;
+/// Enough to run through the whole of a long list, from its top to its end and back.
+constexpr int LONG_SWIPES = 10;
 /// Of the control's height or width, so that a swipe never leaves it.
 constexpr float REACH = 0.35f;
 
@@ -27,6 +29,7 @@ struct Menu {
     std::vector<std::string> open;
     std::string scrolled;
     Vec2 along{0, 1};
+    int swipes = SWIPES;
 };
 
 }  // namespace
@@ -56,8 +59,10 @@ Json MenuCase::Run() {
          {"press Home", "until screen=HomeScreen 5", "own 2 3 100", "own 7 20 100", "own 14 9 100", "own 25 40 100",
           "own 34 60 99", "console unlock_btn_upgrade", "until control=Upgrade 5", "press Upgrade",
           "until screen=UpgradeScreen 5"},
-         "Owned"},
-        {"catalogue", {"press Dex"}, "Dex"},
+         "Owned",
+         {0, 1},
+         LONG_SWIPES},
+        {"catalogue", {"press Dex"}, "Dex", {0, 1}, LONG_SWIPES},
     };
     FrameSamples all;
     Json::Array each;
@@ -69,8 +74,8 @@ Json MenuCase::Run() {
         if (menu.scrolled.empty()) {
             Idle(samples, IDLE_SECONDS);
         } else {
-            for (int swipe = 0; swipe < SWIPES; ++swipe) Swipe(samples, menu.scrolled, menu.along);
-            for (int swipe = 0; swipe < SWIPES; ++swipe) Swipe(samples, menu.scrolled, -menu.along);
+            for (int swipe = 0; swipe < menu.swipes; ++swipe) Swipe(samples, menu.scrolled, menu.along);
+            for (int swipe = 0; swipe < menu.swipes; ++swipe) Swipe(samples, menu.scrolled, -menu.along);
         }
         Json figures = samples.Summary();
         figures["menu"] = menu.name;
