@@ -50,6 +50,8 @@ Json PlayCreation(Driver& driver, Arguments&) {
 
 Json Place(Driver& driver, Arguments& arguments) {
     Expect(Player() != nullptr, "there is no player yet");
+    // A journey's arrival places the player when it lands, so a placement made meanwhile would be undone.
+    Expect(!GameplaySceneManager::Instance()->IsTravelling(), "the player is on a journey");
     Vec3 point;
     for (int axis = 0; axis < 3; ++axis) point[axis] = static_cast<float>(arguments.Number());
     GameplaySceneManager& scene = *GameplaySceneManager::Instance();
