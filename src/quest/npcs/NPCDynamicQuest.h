@@ -24,7 +24,13 @@ public:
     void OnTalkCanPass() override { onTalkCanPass.Raise(); }
     void OnTalkCantPass() override { onTalkCantPass.Raise(); }
 
+protected:
+    int& NavigateIndex() override { return _navigateInWorldID; }
+    std::function<void(int)>& OnChangedNavigate() override { return _onChangedNavigate; }
+
 private:
+    int _navigateInWorldID = -1;
+    std::function<void(int)> _onChangedNavigate;
     bool _canInteract = false;
 };
 

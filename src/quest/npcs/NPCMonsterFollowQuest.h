@@ -10,6 +10,14 @@ namespace vx {
 class NPCMonsterFollowQuest : public QuestMonster<NpcMonsterFollow> {
 public:
     void SetCanInteract(bool val) override;
+
+protected:
+    int& NavigateIndex() override { return _navigateID; }
+    std::function<void(int)>& OnChangedNavigate() override { return _onChangedNavigate; }
+
+private:
+    int _navigateID = -1;
+    std::function<void(int)> _onChangedNavigate;
 };
 
 }  // namespace vx

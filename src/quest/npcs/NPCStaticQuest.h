@@ -22,7 +22,13 @@ public:
     void ShowTalkDialogue(Action onComplete) override;
     void OnCompleteTalkToNPC() override { onCompleteTalk.Raise(); }
 
+protected:
+    int& NavigateIndex() override { return _navigateInWorldID; }
+    std::function<void(int)>& OnChangedNavigate() override { return _onChangedNavigate; }
+
 private:
+    int _navigateInWorldID = -1;
+    std::function<void(int)> _onChangedNavigate;
     bool _canInteract = false;
 };
 

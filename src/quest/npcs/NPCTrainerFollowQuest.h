@@ -9,6 +9,14 @@ namespace vx {
 class NPCTrainerFollowQuest : public QuestTrainer<NpcTrainerFollow> {
 public:
     void Validate() const override;
+
+protected:
+    int& NavigateIndex() override { return _navigateInWorldID; }
+    std::function<void(int)>& OnChangedNavigate() override { return _onChangedNavigate; }
+
+private:
+    int _navigateInWorldID = -1;
+    std::function<void(int)> _onChangedNavigate;
 };
 
 }  // namespace vx

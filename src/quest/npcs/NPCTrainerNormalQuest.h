@@ -10,6 +10,14 @@ namespace vx {
 class NPCTrainerNormalQuest : public QuestTrainer<NpcTrainerNormal> {
 public:
     void ShowGiftDialogue(Action onComplete) override { InOrder(std::move(onComplete), loseContents); }
+
+protected:
+    int& NavigateIndex() override { return _navigateInWorldID; }
+    std::function<void(int)>& OnChangedNavigate() override { return _onChangedNavigateInWorld; }
+
+private:
+    int _navigateInWorldID = -1;
+    std::function<void(int)> _onChangedNavigateInWorld;
 };
 
 }  // namespace vx

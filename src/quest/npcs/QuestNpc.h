@@ -53,14 +53,14 @@ public:
     void SetCulling(bool val) override { _isCulling = val; }
     bool IsCulling() const override { return _isCulling && Kind::IsCulling(); }
     void InitNavigate(int indicatorID, std::function<void(int)> onChangedNavigate) override {
-        _navigateInWorldID = indicatorID;
-        _onChangedNavigate = std::move(onChangedNavigate);
+        NavigateIndex() = indicatorID;
+        OnChangedNavigate() = std::move(onChangedNavigate);
     }
     void SetFirstNavigate(bool val) override { _isNavigate = val; }
     bool IsNavigate() const override { return _isNavigate; }
     void SetNavigate(bool val) override {
         _isNavigate = val;
-        if (_onChangedNavigate) _onChangedNavigate(_navigateInWorldID);
+        if (OnChangedNavigate()) OnChangedNavigate()(NavigateIndex());
     }
     Object* GetNavigateTransform() const override { return indicatorPosition.Get(); }
     bool HasSavedState() const override { return false; }
@@ -68,10 +68,13 @@ public:
 protected:
     /// What a map's record would say of it.
     NPCDataConfig layout;
-    int _navigateInWorldID = -1;
-    std::function<void(int)> _onChangedNavigate;
     bool _isCulling = false;
     bool _isNavigate = false;
+
+    /// The marker index and the callback that `InitNavigate` hands over; each variant keeps them in fields of its
+    /// own.
+    virtual int& NavigateIndex() = 0;
+    virtual std::function<void(int)>& OnChangedNavigate() = 0;
 
     /// A fresh state, and the kind's own set-up from the template's data: path, trigger and body.
     void InitFromTemplate() {
