@@ -191,6 +191,19 @@ TEST_F(BagScreenTest, ClosingDressesThePlayerInWhatWasChosen) {
     EXPECT_EQ(UserData().currentHatID, CAP);
 }
 
+TEST_F(BagScreenTest, LeavingTheBagWithItsPopupOpenLetsTheWorldGoOn) {
+    BagData().AddItem(70, 1);
+    Open();
+    ShowItems();
+    TapOn(CardOf(70));
+    ASSERT_TRUE(Popup().IsActive());
+    EXPECT_EQ(Scene().worldSpeed, 0);
+    Gui().ShowHomeScreen();
+    RunFor(1.5);
+    EXPECT_EQ(Scene().worldSpeed, 1);
+    EXPECT_FALSE(Popup().IsActive());
+}
+
 TEST_F(BagScreenTest, ItemCardsOpenTheirPopupWhichShowsWhatEachKindCanDo) {
     BagData().AddItem(180, 19);
     BagData().AddItem(134, 9);

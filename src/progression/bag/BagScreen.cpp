@@ -92,6 +92,8 @@ void BagScreen::OnEnable() {
 
 void BagScreen::OnDisable() {
     BaseScreen::OnDisable();
+    // A popup left open would keep the world standing still.
+    if (bagItemPopupDetail->IsActive()) bagItemPopupDetail->Close();
     rawImage->texture = {};
     DressPlayer();
     if (actionOnCloseForTut) Call(std::exchange(actionOnCloseForTut, {}));
