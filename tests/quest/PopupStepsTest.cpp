@@ -14,15 +14,24 @@
 namespace vx {
 namespace {
 
-constexpr std::string_view POPUP =
-    R"({"name": "Popup", "active": false, "children": [{"name": "Close", "Button": {}}]})";
+/// The popup with its button bound to the step's close operation.
+std::string PopupOf(std::string_view type) {
+    const std::string_view close = type.starts_with("Quest12")   ? "OnButton_CloseSwimPopup"
+                                   : type.starts_with("Quest16") ? "OnButton_CloseTeleport"
+                                                                 : "OnButton_CloseBadgePopup";
+    return fmt::format(
+        R"({{"name": "Popup", "active": false, "children": [{{"name": "Close", "Button": {{"onClick": "{}"}}}}]}})",
+        close);
+}
 
 class PopupStepsTest : public StoryStepTest {
 protected:
     void LoadPopupStep(std::string_view type, std::string_view stages = "{}, {}", std::string_view fields = "") {
         Load(StepOf(type, std::string(R"("canvas": "Popup")") + (fields.empty() ? "" : ", ") + std::string(fields),
-                    stages, POPUP));
+                    stages, PopupOf(type)));
     }
+    /// Taps the popup's button.
+    void Close() const { Child("Popup").Find("Close")->Require<Button>().onClick.Raise(); }
     bool PopupShown() const { return Child("Popup").IsActive(); }
     static int PreviewShown() { return static_cast<int>(Scene().characterView->root->ChildCount()); }
 };
@@ -43,7 +52,7 @@ TEST_F(PopupStepsTest, AGymWinPutsItsBadgeInTheBagAndOnThePreviewAndTheNextStage
         EXPECT_EQ(Saved(), 1) << type;
         EXPECT_EQ(Shown(), 0) << type;
 
-        gym.OnButton_CloseBadgePopup();
+        Close();
         Step();
         EXPECT_FALSE(PopupShown()) << type;
         EXPECT_EQ(PreviewShown(), 0) << type;
@@ -68,7 +77,7 @@ TEST_F(PopupStepsTest, AnAbilityIsOnWhileItsPopupIsStillOpen) {
     EXPECT_TRUE(UserData().canBreaking);
     EXPECT_TRUE(PopupShown());
     EXPECT_EQ(Shown(), 0);
-    As<Quest11LearnBreakingSkillStep>().OnButton_CloseBadgePopup();
+    Close();
     Step();
     EXPECT_EQ(Shown(), 1);
 
@@ -77,7 +86,7 @@ TEST_F(PopupStepsTest, AnAbilityIsOnWhileItsPopupIsStillOpen) {
     LoadPopupStep("Quest12LearnSwimStep");
     As<Quest12LearnSwimStep>().OnCompleteTalk();
     EXPECT_TRUE(UserData().canSurfing);
-    As<Quest12LearnSwimStep>().OnButton_CloseSwimPopup();
+    Close();
     Step();
     EXPECT_EQ(Shown(), 1);
 }
@@ -91,7 +100,7 @@ TEST_F(PopupStepsTest, TheTeleportLessonUnlocksTheMapAndSpeaksOnlyOnceTheHomeScr
     lesson.OnCompleteTalk();
     EXPECT_TRUE(PopupShown());
     EXPECT_FALSE(UserData().canTeleporting);
-    lesson.OnButton_CloseTeleport();
+    Close();
     Step();
     EXPECT_EQ(Shown(), 1);
     EXPECT_TRUE(UserData().canTeleporting);

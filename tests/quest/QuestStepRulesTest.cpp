@@ -112,16 +112,25 @@ TEST_F(QuestStepRulesTest, TheBakeRefusesAStoryStepWiredWrong) {
          "exactly npcNeedFightCount"},
         {"Quest2FightMonsterStep", R"("progressComponents": [{}])", "must not be the last stage"},
         {"Quest7ClearGymStep", R"("canvas": "Bare", "progressComponents": [{}])", "a button that closes it"},
-        {"Quest7ClearGymStep", R"("canvas": "Popup", "progressComponents": [{}])", "a view of the preview stage"},
+        {"Quest7ClearGymStep", R"("canvas": "Popup", "progressComponents": [{}])",
+         "bind the popup's button to OnButton_CloseBadgePopup"},
+        {"Quest12LearnSwimStep", R"("canvas": "Popup", "progressComponents": [{}])",
+         "bind the popup's button to OnButton_CloseSwimPopup"},
+        {"Quest7ClearGymStep", R"("canvas": "Bound", "progressComponents": [{}])", "a view of the preview stage"},
         {"Quest13FishingStep", R"("arrowTut": "Shown", "progressComponents": [{}])", "starts hidden"},
     };
+    // A popup whose button closes it, for the steps that have such an operation.
+    constexpr std::string_view BOUND_POPUP =
+        R"(, {"name": "Bound", "children": [{"name": "Close", "Button": {"onClick": "OnButton_CloseBadgePopup"}}]})";
     for (const auto& [type, members, cause] : cases) {
+        const std::string_view kind = type;
+        const std::string_view extra = kind.starts_with("Quest1C")  ? APPLE_CHILDREN
+                                       : kind.starts_with("Quest7") ? BOUND_POPUP
+                                                                    : std::string_view();
         const std::string json = fmt::format(
             R"({{"{}": {{"offscreenMarkerPrefab": "quests/marker", "offscreenMarkerContainer": "Markers", {}}},
                 "children": [{{"name": "Markers"}}, {}]}})",
-            type, members,
-            std::string(CHILDREN).append(std::string_view(type).starts_with("Quest1C") ? APPLE_CHILDREN
-                                                                                       : std::string_view()));
+            type, members, std::string(CHILDREN).append(extra));
         EXPECT_THAT([&] { ObjectTree::Parse(Json::Parse(json), true); }, FailsWith(cause)) << type << ": " << cause;
     }
 }

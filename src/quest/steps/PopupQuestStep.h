@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "quest/steps/StoryQuestStep.h"
 
 namespace vx {
@@ -18,6 +20,8 @@ protected:
     /// Shows the popup and, once it is closed, the next stage. A step shows its popup once.
     void StartPopup();
     void ClosePopup() { _isShow = false; }
+    /// The step's operation that the popup's button must call.
+    virtual std::string_view CloseOperation() const = 0;
     virtual void OnPopupShown() {}
     virtual void OnPopupHidden() {}
 

@@ -12,6 +12,9 @@ public:
 
     void OnCompleteTalk();
     void OnButton_CloseBadgePopup() { ClosePopup(); }
+
+protected:
+    std::string_view CloseOperation() const override { return "OnButton_CloseBadgePopup"; }
 };
 
 }  // namespace vx

@@ -12,6 +12,9 @@ public:
 
     void OnCompleteTalk();
     void OnButton_CloseSwimPopup() { ClosePopup(); }
+
+protected:
+    std::string_view CloseOperation() const override { return "OnButton_CloseSwimPopup"; }
 };
 
 }  // namespace vx

@@ -20,6 +20,9 @@ public:
     void OnOpenMapTeleport();
     void OnClickTeleport();
     void OnCompleteTeleport();
+
+protected:
+    std::string_view CloseOperation() const override { return "OnButton_CloseTeleport"; }
 };
 
 }  // namespace vx

@@ -17,6 +17,7 @@ public:
     void OnButton_CloseBadgePopup() { ClosePopup(); }
 
 protected:
+    std::string_view CloseOperation() const override { return "OnButton_CloseBadgePopup"; }
     void OnPopupShown() override;
     void OnPopupHidden() override;
 };
