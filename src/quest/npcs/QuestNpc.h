@@ -64,6 +64,8 @@ public:
     }
     Object* GetNavigateTransform() const override { return indicatorPosition.Get(); }
     bool HasSavedState() const override { return false; }
+    /// What its template says, as a map's record would.
+    const NPCDataConfig& Layout() const { return layout; }
 
 protected:
     /// What a map's record would say of it.

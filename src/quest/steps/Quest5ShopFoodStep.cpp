@@ -1,6 +1,8 @@
 #include "quest/steps/Quest5ShopFoodStep.h"
 
+#include "base/Error.h"
 #include "engine/fields/Fields.h"
+#include "quest/npcs/NPCStaticQuest.h"
 #include "shop/screens/ShopIAPScreen.h"
 #include "shop/screens/ShopScreen.h"
 #include "ui/home/BottomPanel.h"
@@ -26,6 +28,28 @@ void Quest5ShopFoodStep::Describe(Fields& f) {
     f.Operation("OnCompleteTalk1", this, &Quest5ShopFoodStep::OnCompleteTalk1);
     f.Operation("OnCompleteTalk2", this, &Quest5ShopFoodStep::OnCompleteTalk2);
     f.Operation("OnShowTutShopIAPScreen", this, &Quest5ShopFoodStep::OnShowTutShopIAPScreen);
+}
+
+void Quest5ShopFoodStep::Validate() const {
+    StoryQuestStep::Validate();
+    for (const Ref<NpcController>& npc : npcsInQuestStep) {
+        const auto* keeper = dynamic_cast<const NPCStaticQuest*>(npc.Get());
+        if (!keeper || !keeper->onCompleteTalk.Calls("OnCompleteTalk2")) continue;
+        // Only a shop keeper opens the shop that the lesson's hand points into.
+        Expect(keeper->Layout().miniGame == NPCMiniGame::Shop, "{}: the lesson's keeper needs miniGame Shop",
+               keeper->GetObject().FullName());
+        // In a later stage its talk would start the lesson again.
+        int talks = 0;
+        for (const QuestStepComponent& stage : progressComponents) {
+            for (const QuestStepCustomComponent& group : stage.customComponents) {
+                for (const QuestStepNPCCustom& entry : group.npcCustomComponents) {
+                    if (entry.npcQuest.Get() == keeper && entry.canInteract) ++talks;
+                }
+            }
+        }
+        Expect(talks == 1, "{}: the lesson's keeper may talk (canInteract true) in its lesson's stage only",
+               keeper->GetObject().FullName());
+    }
 }
 
 void Quest5ShopFoodStep::OnCompleteTalk1() {

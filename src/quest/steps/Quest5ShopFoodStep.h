@@ -10,6 +10,7 @@ namespace vx {
 class Quest5ShopFoodStep : public StoryQuestStep {
 public:
     void Describe(Fields& f) override;
+    void Validate() const override;
 
     void OnCompleteTalk1();
     void OnCompleteTalk2();
