@@ -1,4 +1,6 @@
+#include "core/data/DataConfigManager.h"
 #include "core/save/SavedData.h"
+#include "engine/assets/Assets.h"
 #include "engine/canvas/Button.h"
 #include "progression/upgrade/UpgradeMonsterPanel.h"
 #include "progression/upgrade/UpgradeScreen.h"
@@ -129,6 +131,19 @@ TEST_F(ApplesTest, TheFeedingLessonStartsAgainFromHomeUntilTheFeedIsTapped) {
     EXPECT_EQ(Shown(), 1);
     Gui().bottomPanel->OnClick_HomeBtn();
     EXPECT_TRUE(MovedOn());
+}
+
+// Each apple is one food: the story's apples must pay the first level of whichever starter the player chose.
+TEST_F(ApplesTest, TheStorysApplesPayEveryStartersFirstLevel) {
+    const Json step = Json::Parse(ReadFile(Assets::Locate("quests/01-0-apples", ObjectTree::EXTENSION)));
+    std::size_t apples = 0;
+    for (const Json& child : step.Find("children")->AsArray()) {
+        if (const Json* container = child.Find("FoodContainerQuest"))
+            apples = container->Find("foods")->AsArray().size();
+    }
+    ASSERT_GT(apples, 0);
+    for (const int starter : {2, 10, 16})
+        EXPECT_LE(DataConfigManager::Instance()->GetCost(starter, 0).food, static_cast<int>(apples)) << starter;
 }
 
 class OrbTest : public StoryStepTest {
