@@ -63,6 +63,7 @@ TEST_F(TableBakeTest, ASpeciesThatTheGameCouldNotPlayWithIsRefused) {
         {30, R"({"passive": "wild"})", "{}", "there is no passive wild"},
         {30, R"({"adjust": {"attack": -90}})", "{}", "attack is below 20"},
         {30, "{}", R"({"growths": {"plain": {"evol2": [5, 10, 1]}}})", "the gates must rise"},
+        {30, "{}", R"({"growths": {"plain": {"evol1": [1, 10, 5]}}})", "the gates must rise"},
         {30, "{}", R"({"growths": {"plain": {"evol1": [5, 10, 0]}}})", "a free evolution"},
     };
     for (const auto& entry : cases) {

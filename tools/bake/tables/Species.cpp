@@ -16,13 +16,16 @@ constexpr int LAST_RESERVED_ID = 114;
 /// A hit is a fraction of the attack and may be split in three; any less would deal nothing.
 constexpr float LEAST_ATTACK = 20;
 constexpr char STAGE_SEPARATOR = '@';
+constexpr int FIRST_GATE_LEAST = 2;
 
 const std::map<int, Element> STARTERS{{2, Element::Grass}, {10, Element::Fire}, {16, Element::Water}};
 const std::set<int> LEGENDARIES{22, 23, 24};
 
 void ValidateGrowth(const MonsterDataConfig& row) {
-    Expect(0 < row.EvoLevel1() && row.EvoLevel1() < row.EvoLevel2() && row.EvoLevel2() < MonsterDataConfig::LEVEL_COUNT,
-           "growth: the gates must rise within levels 1 to {}", MonsterDataConfig::LEVEL_COUNT - 1);
+    // A creature waits at a gate with the gate's number as its shown level, so a first gate of 1 would never be fed.
+    Expect(FIRST_GATE_LEAST <= row.EvoLevel1() && row.EvoLevel1() < row.EvoLevel2() &&
+               row.EvoLevel2() < MonsterDataConfig::LEVEL_COUNT,
+           "growth: the gates must rise within levels {} to {}", FIRST_GATE_LEAST, MonsterDataConfig::LEVEL_COUNT - 1);
     Expect(row.evol1[MonsterDataConfig::COST] > 0 && row.evol2[MonsterDataConfig::COST] > 0,
            "growth: a free evolution can never be bought");
 }
