@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 
 #include <sys/resource.h>
@@ -37,6 +38,9 @@ Json Measure(const LaunchOptions& options) {
     const Json created = drive::Execute(driver, "play creation");
     Expect(created.Get("ok").AsBool(), "play creation: {}", created.Dump());
 
+    // VORNIX_BENCH_ONLY=battle measures the battle alone, which is quicker to profile.
+    const char* only = std::getenv("VORNIX_BENCH_ONLY");
+    if (only && std::string_view(only) == "battle") return Json::Members{{"battle", BattleCase(driver).Run()}};
     OverworldCase overworld(driver);
     Json figures = Json::Members{{"overworld", overworld.Run()}};
     figures["battle"] = BattleCase(driver).Run();
