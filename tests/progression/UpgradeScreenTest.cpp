@@ -6,12 +6,14 @@
 #include "progression/catalogue/BagVazuzeCardPanel.h"
 #include "progression/catalogue/BagVazuzeDexPanel.h"
 #include "progression/upgrade/UpgradeDisplayPanel.h"
+#include "progression/upgrade/UpgradeMonsterCard.h"
 #include "progression/upgrade/UpgradeMonsterPanel.h"
 #include "progression/upgrade/UpgradeScreen.h"
 #include "shop/ads/AdsController.h"
 #include "shop/offers/UserOfferPopup.h"
 #include "shop/offers/UserOfferPopupGroup.h"
 #include "ui/GameplayTest.h"
+#include "ui/home/TutBase.h"
 
 namespace vx {
 
@@ -182,6 +184,26 @@ TEST_F(UpgradeScreenTest, TheCatalogueCountsRecordedStagesAndOpensOnlyLitCells) 
     Press("Fire");
     EXPECT_EQ(Screen().GetItemCount() % 3, 0);
     EXPECT_LT(Screen().GetItemCount(), 3 * species);
+}
+
+TEST_F(UpgradeScreenTest, TheEvolutionLessonLeadsTheFirstCreatureThroughItsFeedsToItsGate) {
+    TutBase& pointer = *Gui().tutBase;
+    UserData().AddFood(FOOD_TO_FIRST_GATE, "Test");
+    UserData().AddCoin(FIRST_EVOLUTION_COINS, "Test");
+    Press("All");
+    Screen().ShowTutEvol();
+    ASSERT_TRUE(pointer.targetButton);
+    EXPECT_EQ(pointer.targetButton->GetObject().Get<UpgradeMonsterCard>()->Data.get(), &Starter());
+    // Each feed points at the next, until the creature stands at its gate and only the evolve button is left.
+    for (int tap = 0; tap < 6 && pointer.targetButton.Get() != Panel().evoBtn.Get(); ++tap) {
+        pointer.OnClick_ButtonForcus();
+        RunFor(1);
+    }
+    EXPECT_EQ(pointer.targetButton.Get(), Panel().evoBtn.Get());
+    EXPECT_EQ(std::tuple(Starter().level, UserData().Food()), std::tuple(4, 0));
+    pointer.OnClick_ButtonForcus();
+    EXPECT_EQ(Starter().level, 5);
+    EXPECT_EQ(UserData().Coin(), 0);
 }
 
 }  // namespace vx
