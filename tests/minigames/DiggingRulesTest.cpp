@@ -1,0 +1,69 @@
+#include "core/GameTest.h"
+#include "core/data/DatasSO.h"
+#include "engine/math/Random.h"
+#include "minigames/digging/DiggingDataSO.h"
+
+namespace vx {
+namespace {
+
+using DiggingRulesTest = GameTest;
+
+TEST_F(DiggingRulesTest, ARewardIsDrawnByItsWeightAndItsAmountFromItsSpread) {
+    DiggingDataSO table;
+    table.diggingRewards = {
+        {.rewardID = 1, .ammount = 1, .chance = 1},
+        {.rewardID = 2, .ammount = 1, .chance = 0},
+        {.rewardID = 3, .bagAssetType = BagAssetType::Coin, .ammount = 100, .interval = 10, .chance = 3}};
+    Random random(5);
+    int counts[4] = {};
+    int lowest = 1000, highest = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const DiggingReward& reward = table.GetRandomReward(random);
+        ++counts[reward.rewardID];
+        const int amount = reward.GetRewardAmmount(random);
+        if (reward.rewardID == 1) {
+            EXPECT_EQ(amount, 1) << "no spread";
+        }
+        if (reward.rewardID != 3) continue;
+        lowest = std::min(lowest, amount);
+        highest = std::max(highest, amount);
+    }
+    EXPECT_EQ(counts[2], 0);
+    EXPECT_NEAR(counts[1], 1000, 100);
+    EXPECT_EQ(lowest, 90);
+    EXPECT_EQ(highest, 109);
+}
+
+TEST_F(DiggingRulesTest, TheShippedTableCoversADayAndRefusesWhatADigCannotPay) {
+    const DiggingDataSO& shipped = *DatasSO::Instance()->diggingDataSO;
+    EXPECT_NO_THROW(shipped.Validate());
+    struct Case {
+        const char* what;
+        void (*spoil)(DiggingDataSO&);
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"fifteen settings", [](DiggingDataSO& t) { t.diggingSettings.pop_back(); }, "each of the 16 digs"},
+        {"a day long", [](DiggingDataSO& t) { t.diggingSettings[3].duration = 24 * 60; }, "24 hours"},
+        {"an egg", [](DiggingDataSO& t) { t.diggingRewards[0].bagAssetType = BagAssetType::Egg; },
+         "give eggs as items"},
+        {"no chance",
+         [](DiggingDataSO& t) {
+             for (DiggingReward& r : t.diggingRewards) r.chance = 0;
+         },
+         "with a chance"},
+        {"a spread down to 0", [](DiggingDataSO& t) { t.diggingRewards[0].interval = t.diggingRewards[0].ammount; },
+         "interval must be below the amount"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DiggingDataSO spoiled;
+        spoiled.diggingSettings = shipped.diggingSettings;
+        spoiled.diggingRewards = shipped.diggingRewards;
+        c.spoil(spoiled);
+        EXPECT_THAT([&] { spoiled.Validate(); }, FailsWith(c.cause));
+    }
+}
+
+}  // namespace
+}  // namespace vx
