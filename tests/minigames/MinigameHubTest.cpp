@@ -1,5 +1,8 @@
+#include "core/data/DataConfigManager.h"
+#include "core/save/DataRuntimeManager.h"
 #include "core/save/SavedData.h"
 #include "core/services/RealTimeCounter.h"
+#include "core/startup/SingletonSceneManager.h"
 #include "engine/canvas/Button.h"
 #include "engine/text/Label.h"
 #include "minigames/hub/MinigamePanel.h"
@@ -80,6 +83,26 @@ TEST_F(MinigameHubTest, WhileShownAtMostOnePlayComesBackEachFiveMinutesAndACreat
     Gui().ShowMinigameScreen();
     RunFor(1);
     EXPECT_EQ(race.participate.freeLeftCount, 3 + 4 + 1);
+}
+
+TEST_F(MinigameHubTest, FreePlaysComeBackForTheTimeTheGameWasClosed) {
+    MinigameData().monsterRaceDataRuntime.participate.freeLeftCount = 3;
+    MinigameData().monsterRaceDataRuntime.participate.SetTimeCanParticipateFreeAddFiveMin(RealTimeCounter::Now());
+    DataRuntimeManager::Instance()->SaveDataRuntime();
+    StartEngine();
+    platform->GetClock().Advance(TimeSpan::FromMinutes(17));
+    Template<>("startup/managers").Instantiate();
+    DataConfigManager::Instance()->Init();
+    DataRuntimeManager::Instance()->Init();
+    SingletonSceneManager::Instance()->LoadSingleGameplayScene();
+    RunFor(2);
+    EXPECT_EQ(MinigameData().monsterRaceDataRuntime.participate.freeLeftCount, 3);
+
+    // Three for the fifteen whole minutes away, and one for the play that the first tick finds due.
+    Gui().ShowMinigameScreen();
+    RunFor(1);
+    EXPECT_EQ(MinigameData().monsterRaceDataRuntime.participate.freeLeftCount, 7);
+    EXPECT_EQ(MinigameData().sortGameDataRuntime.participate.freeLeftCount, 10) << "never granted";
 }
 
 TEST_F(MinigameHubTest, TilesStayLockedUntilPlayedOutsideAndTheHubNeverUnlocksOne) {
