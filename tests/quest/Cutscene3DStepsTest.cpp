@@ -1,8 +1,11 @@
 #include "core/save/SavedData.h"
 #include "engine/Time.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "quest/QuestTest.h"
 #include "quest/cutscenes/CutScene3DStep.h"
+#include "quest/cutscenes/IntroCityCutSceneQuestStep.h"
 #include "quest/cutscenes/IntroCutscene3DStep.h"
+#include "ui/host/GuiManager.h"
 #include "world/player/PlayerController.h"
 
 namespace vx {
@@ -19,9 +22,19 @@ std::string Shot(std::string_view type, float timeIntro, int stages, std::string
                        type, timeIntro, list, children);
 }
 
+/// A flight of `length` seconds whose signals call the given operations at the given times.
+std::string Flight(std::string_view signals, float length = 4) {
+    return fmt::format(R"({{"IntroCityCutSceneQuestStep": {{"offscreenMarkerPrefab": "quests/marker",
+                           "offscreenMarkerContainer": "Markers", "playableDirector": "Flight", "progressComponents": [{{}}]}},
+                           "children": [{{"name": "Markers"}}, {{"name": "Flight", "TimelinePlayer": {{"timeline": "."}},
+                           "Timeline": {{"length": {}, "signals": [{}]}}}}{}]}})",
+                       length, signals, BLOCKER);
+}
+
 class Cutscene3DStepsTest : public QuestTest {
 protected:
     float PlayerSpeed() const { return Scene().player->bonusSpeed; }
+    bool HudShown() const { return Gui().canvasGroup->Alpha() == 1 && !Gui().dontClickPanel->IsActive(); }
     int StepID() const { return QuestData().GetCurrentMainQuest(story->TotalMainQuest())->questStep.questStepID; }
 };
 
@@ -31,6 +44,7 @@ TEST_F(Cutscene3DStepsTest, AHeldSceneEndsOnceAndGivesThePlayerBackHoweverItEnds
     AddQuest({Shot("CutScene3DStep", 3, 2), Shot("CutScene3DStep", 3, 1), Stages(1)});
     Begin();
     EXPECT_EQ(PlayerSpeed(), 0);
+    EXPECT_FALSE(HudShown());
     dynamic_cast<CutScene3DStep&>(Current()).NextStep();
     EXPECT_EQ(PlayerSpeed(), 1);
     Settle();
@@ -44,6 +58,18 @@ TEST_F(Cutscene3DStepsTest, AHeldSceneEndsOnceAndGivesThePlayerBackHoweverItEnds
     Settle();
     EXPECT_EQ(StepID(), 2);
     EXPECT_EQ(PlayerSpeed(), 1);
+    EXPECT_TRUE(HudShown());
+}
+
+// Moving the story on by hand destroys a scene that never completed; the player and the home screen come back.
+TEST_F(Cutscene3DStepsTest, AHeldSceneDestroyedBeforeItsEndStillGivesThePlayerBack) {
+    AddQuest({Shot("CutScene3DStep", 30, 1)});
+    Begin();
+    ASSERT_EQ(PlayerSpeed(), 0);
+    Current().GetObject().Destroy();
+    Settle();
+    EXPECT_EQ(PlayerSpeed(), 1);
+    EXPECT_TRUE(HudShown());
 }
 
 TEST_F(Cutscene3DStepsTest, AStageThatEndsAHeldSceneEarlyStillLetsThePlayerWalk) {
@@ -62,9 +88,21 @@ TEST_F(Cutscene3DStepsTest, AShotMovesOnOneStageByItsTimerOrByItsCallButNotBoth)
     EXPECT_EQ(Current().QuestStepProgress(), 0);
     RunFor(1);
     EXPECT_EQ(Current().QuestStepProgress(), 1);
+    EXPECT_FALSE(HudShown());
     dynamic_cast<IntroCutscene3DStep&>(Current()).NextStep();
     EXPECT_EQ(Current().QuestStepProgress(), 1);
     EXPECT_EQ(PlayerSpeed(), 1);
+}
+
+TEST_F(Cutscene3DStepsTest, AFlightEndsAtItsTimelinesLastSignalAndGivesTheHomeScreenBack) {
+    AddQuest({Flight(R"({"at": 3.8, "call": "OnEvent_CompleteCutscene"})"), Stages(1)});
+    Begin();
+    EXPECT_FALSE(HudShown());
+    RunFor(3.5);
+    EXPECT_EQ(StepID(), 0);
+    Settle();
+    EXPECT_EQ(StepID(), 1);
+    EXPECT_TRUE(HudShown());
 }
 
 // A held scene must end by itself; a shot that leaves the player free must keep touches from the home screen.
@@ -81,11 +119,15 @@ TEST_F(Cutscene3DStepsTest, TheBakeRefusesASceneThatEndsAtOnceOrAShotThatLetsTou
               R"(, {"name": "Screen", "Canvas": {}, "children": [{"name": "Blocker", "RectTransform": {"size": 300},
                   "Image": {}}]})"),
          "full-screen touch blocker"},
+        {Flight(R"({"at": 1, "call": "OnEvent_CompleteCutscene"}, {"at": 3, "call": "OnEvent_StartCutscene"})"),
+         "end with a signal that calls OnEvent_CompleteCutscene"},
+        {Flight(""), "end with a signal that calls OnEvent_CompleteCutscene"},
     };
     for (const auto& [json, cause] : cases) {
         EXPECT_THAT([&] { ObjectTree::Parse(Json::Parse(json), true); }, FailsWith(cause)) << json;
     }
     EXPECT_NO_THROW(ObjectTree::Parse(Json::Parse(Shot("IntroCutscene3DStep", 6, 1)), true));
+    EXPECT_NO_THROW(ObjectTree::Parse(Json::Parse(Flight(R"({"at": 3.8, "call": "OnEvent_CompleteCutscene"})")), true));
 }
 
 }  // namespace

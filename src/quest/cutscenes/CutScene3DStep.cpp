@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "core/template/Timer.h"
 #include "engine/fields/Fields.h"
+#include "ui/host/GuiManager.h"
 #include "world/player/PlayerController.h"
 #include "world/scene/GameplaySceneManager.h"
 
@@ -12,6 +13,11 @@ namespace {
 void SetPlayerSpeed(float factor) {
     if (!GameplaySceneManager::CheckIfExist()) return;
     if (PlayerController* player = GameplaySceneManager::Instance()->player.Get()) player->SetBonusSpeed(factor);
+}
+
+/// The scene is watched without the home screen over it; its touches stay blocked meanwhile.
+void CoverHud(bool covered) {
+    if (Ref<GuiManager> gui = GuiManager::Instance()) covered ? gui->HideGUI() : gui->ShowGUI();
 }
 
 }  // namespace
@@ -38,6 +44,7 @@ void CutScene3DStep::StartQuest() {
     // At a scene start the player's state resumes between Init and here, which lets the player walk again.
     SetPlayerSpeed(0);
     BaseQuestStep::StartQuest();
+    CoverHud(true);
     Timer::Schedule(
         this, timeIntro, [this] { Finish(); }, true);
 }
@@ -55,6 +62,14 @@ void CutScene3DStep::AfterCompleteQuestStep() {
     BaseQuestStep::AfterCompleteQuestStep();
     // Also when a stage's own event ended the step, before the timer or NextStep could.
     SetPlayerSpeed(1);
+    CoverHud(false);
+}
+
+void CutScene3DStep::OnDestroy() {
+    // A step that goes without completing, as when the story is moved on by hand, must not leave the player frozen.
+    SetPlayerSpeed(1);
+    CoverHud(false);
+    BaseQuestStep::OnDestroy();
 }
 
 }  // namespace vx

@@ -18,6 +18,9 @@ public:
     void AfterCompleteQuestStep() override;
     void NextStep();
 
+protected:
+    void OnDestroy() override;
+
 private:
     void Finish();
 };

@@ -9,12 +9,18 @@
 #include "engine/timeline/Timeline.h"
 #include "engine/timeline/TimelinePlayer.h"
 #include "map/controllers/WorldMapController.h"
+#include "ui/host/GuiManager.h"
 #include "world/scene/GameplaySceneManager.h"
 
 namespace vx {
 namespace {
 
 constexpr float MUSIC_RISE_SECONDS = 1;
+
+/// The scene is watched without the home screen over it; its touches stay blocked meanwhile.
+void CoverHud(bool covered) {
+    if (Ref<GuiManager> gui = GuiManager::Instance()) covered ? gui->HideGUI() : gui->ShowGUI();
+}
 
 }  // namespace
 
@@ -33,9 +39,9 @@ void IntroCityCutSceneQuestStep::Validate() const {
     ExpectOutdoors("a flight over the town");
     const Timeline* timeline = playableDirector->timeline.Get();
     Expect(timeline != nullptr, "the flight needs its timeline");
-    Expect(std::ranges::any_of(
-               timeline->signals,
-               [](const Timeline::Signal& signal) { return signal.call.Calls("OnEvent_CompleteCutscene"); }),
+    // A signal after the one that ends the step would fire on the next step, or not at all.
+    const auto last = std::ranges::max_element(timeline->signals, {}, &Timeline::Signal::at);
+    Expect(last != timeline->signals.end() && last->call.Calls("OnEvent_CompleteCutscene"),
            "the flight's timeline must end with a signal that calls OnEvent_CompleteCutscene");
 }
 
@@ -47,11 +53,22 @@ void IntroCityCutSceneQuestStep::Init(std::shared_ptr<QuestDataRuntime> questDat
 void IntroCityCutSceneQuestStep::StartQuest() {
     BaseQuestStep::StartQuest();
     if (GameplaySceneManager::CheckIfExist()) GameplaySceneManager::Instance()->worldMapController->ShowMainMap();
+    CoverHud(true);
     AudioManager& audio = *AudioManager::Instance();
     audio.SetBGMusicVolumn(0);
     audio.TweeningBGMusicVolumn(1, MUSIC_RISE_SECONDS);
     audio.PlayMainMusicBG(TransformData().currentWorldID);
     playableDirector->Play();
+}
+
+void IntroCityCutSceneQuestStep::AfterCompleteQuestStep() {
+    BaseQuestStep::AfterCompleteQuestStep();
+    CoverHud(false);
+}
+
+void IntroCityCutSceneQuestStep::OnDestroy() {
+    CoverHud(false);
+    BaseQuestStep::OnDestroy();
 }
 
 void IntroCityCutSceneQuestStep::OnEvent_CompleteCutscene() {

@@ -17,8 +17,12 @@ public:
 
     void Init(std::shared_ptr<QuestDataRuntime> questDataRuntime, Template<BaseQuestStep> questAsset) override;
     void StartQuest() override;
+    void AfterCompleteQuestStep() override;
     void OnEvent_StartCutscene() {}
     void OnEvent_CompleteCutscene();
+
+protected:
+    void OnDestroy() override;
 };
 
 }  // namespace vx

@@ -3,8 +3,17 @@
 #include "base/Error.h"
 #include "core/template/Timer.h"
 #include "engine/fields/Fields.h"
+#include "ui/host/GuiManager.h"
 
 namespace vx {
+namespace {
+
+/// The scene is watched without the home screen over it; its touches stay blocked meanwhile.
+void CoverHud(bool covered) {
+    if (Ref<GuiManager> gui = GuiManager::Instance()) covered ? gui->HideGUI() : gui->ShowGUI();
+}
+
+}  // namespace
 
 VX_REGISTER(IntroCutscene3DStep);
 
@@ -26,8 +35,19 @@ void IntroCutscene3DStep::Init(std::shared_ptr<QuestDataRuntime> questDataRuntim
 
 void IntroCutscene3DStep::StartQuest() {
     BaseQuestStep::StartQuest();
+    CoverHud(true);
     Timer::Schedule(
         this, timeIntro, [this] { NextStep(); }, true);
+}
+
+void IntroCutscene3DStep::AfterCompleteQuestStep() {
+    BaseQuestStep::AfterCompleteQuestStep();
+    CoverHud(false);
+}
+
+void IntroCutscene3DStep::OnDestroy() {
+    CoverHud(false);
+    BaseQuestStep::OnDestroy();
 }
 
 void IntroCutscene3DStep::NextStep() {

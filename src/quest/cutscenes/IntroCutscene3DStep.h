@@ -15,7 +15,11 @@ public:
 
     void Init(std::shared_ptr<QuestDataRuntime> questDataRuntime, Template<BaseQuestStep> questAsset) override;
     void StartQuest() override;
+    void AfterCompleteQuestStep() override;
     void NextStep();
+
+protected:
+    void OnDestroy() override;
 
 private:
     bool _hasMovedOn = false;
