@@ -125,6 +125,9 @@ TEST_F(BattleCutScene3DStepTest, TheBakeRefusesAFightThatCannotBePlayed) {
         breakIt(broken["BattleCutScene3DStep"]);
         EXPECT_THAT([&] { ObjectTree::Parse(broken, true); }, FailsWith(cause)) << cause;
     }
+    Json lifted = fight;
+    lifted["position"] = Json::Array{35.5, 6, 79.5};
+    EXPECT_THAT([&] { ObjectTree::Parse(lifted, true); }, FailsWith("on the ground near height 0"));
 }
 
 }  // namespace

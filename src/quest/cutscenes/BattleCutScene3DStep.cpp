@@ -1,6 +1,7 @@
 #include "quest/cutscenes/BattleCutScene3DStep.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Error.h"
 #include "base/Format.h"
@@ -90,6 +91,9 @@ void BattleCutScene3DStep::Describe(Fields& f) {
 void BattleCutScene3DStep::Validate() const {
     BaseQuestStep::Validate();
     ExpectOutdoors("the legend's fight");
+    // Its numbers and hits are placed over the step's own height, which must therefore be the ground's.
+    Expect(std::abs(GetObject().Position().y) <= 1, "the legend's fight stands on the ground near height 0, not at {}",
+           GetObject().Position().y);
     Expect(playableTimelines.size() == TIMELINE_COUNT, "the fight needs its opening, strike and skill timelines");
     for (const Ref<Timeline>& timeline : playableTimelines)
         Expect(static_cast<bool>(timeline), "a timeline is not there");
