@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "engine/fields/Fields.h"
+#include "quest/npcs/NPCTrainerNormalQuest18.h"
 #include "world/npc/NpcController.h"
 #include "world/player/BaseController.h"
 
@@ -23,6 +24,13 @@ void Quest18FightNPCStep::Validate() const {
     // The arrow pairs the guard at place i with flag i.
     Expect(std::ssize(npcsInQuestStep) == npcNeedFightCount,
            "list exactly npcNeedFightCount guards in npcsInQuestStep");
+    // Only a guard of this step marks its flag when beaten; any other NPC would leave the step unable to end.
+    for (const Ref<NpcController>& npc : npcsInQuestStep) {
+        const auto* guard = dynamic_cast<const NPCTrainerNormalQuest18*>(npc.Get());
+        Expect(guard && guard->quest18FightNPCStep.Get() == this,
+               "{} in npcsInQuestStep must be an NPCTrainerNormalQuest18 whose quest18FightNPCStep is this step",
+               npc ? npc->GetObject().FullName() : std::string("an empty entry"));
+    }
 }
 
 void Quest18FightNPCStep::InitCustom() {
