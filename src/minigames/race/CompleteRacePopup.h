@@ -4,9 +4,11 @@
 
 namespace vx {
 
-/// Tells that every race has been won.
+/// Tells that every race has been won for today.
 class CompleteRacePopup : public BasePopup {
-    // TODO(minigames): its buttons.
+public:
+    void Describe(Fields& f) override;
+    void OnClick_Close();
 };
 
 }  // namespace vx
