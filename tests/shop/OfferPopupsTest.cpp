@@ -255,5 +255,31 @@ TEST_F(OfferPopupsTest, TheSupplyOfferSellsWhatTheShopsTimerSellsNow) {
     EXPECT_EQ(supply.userOfferSale->supplySaleTxt->Text(), IAPController::Instance()->GetLocalizedPrice(supply_sale2));
 }
 
+TEST_F(OfferPopupsTest, WithoutTheShopScreenTheOffersGrantAllTheSameAndOfferNoFreeBox) {
+    const Ref<ShopIAPScreen> shop = std::exchange(Gui().shopIAPScreen, nullptr);
+    Group().ShowOpenOffer(UserType::UserFree);
+    EXPECT_THAT(Shown(), ElementsAre(UserOfferPopupGroup::REMOVE_ADS)) << "no free box without the shop";
+    CloseAll();
+
+    Group().ShowScreen(5);
+    Step();
+    EXPECT_EQ(Popup(5).userOfferSale->supplyPackStr, supply_sale1);
+    CloseAll();
+
+    UserData().currentFoodPackID = 0;
+    Group().ShowScreen(UserOfferPopupGroup::FOOD_OFFER);
+    FindLocalServices()->outcomes.Add(ServiceName::Store, Outcome::Succeed);
+    Popup(UserOfferPopupGroup::FOOD_OFFER).OnClick_BuyApplePack();
+    RunFor(1);
+    EXPECT_EQ(UserData().Food(), 1950);
+    EXPECT_TRUE(UserData().hasBuyAppleSale);
+
+    Group().ShowScreen(UserOfferPopupGroup::FREE_BOX);
+    Popup(UserOfferPopupGroup::FREE_BOX).OnClick_OpenLuckyBox();
+    RunFor(1);
+    EXPECT_THAT(Shown(), IsEmpty());
+    Gui().shopIAPScreen = shop;
+}
+
 }  // namespace
 }  // namespace vx
