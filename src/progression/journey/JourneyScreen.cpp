@@ -87,13 +87,12 @@ void JourneyScreen::SetToggles(int tab) {
 void JourneyScreen::SetPanel(int tab) {
     background->SetSprite(backgroundSprites.at(tab));
     panelBackground->SetEnabled(tab != QUEST_TAB);
-    // The other tabs go first, so that what the chosen one shows is never hidden again by a panel that they share.
     const std::vector<Ref<Object>>* panels[TAB_COUNT] = {&questPanels, &achievementPanels, &dailyPanels};
+    for (const Ref<Object>& panel : *panels[tab]) panel->SetActive(true);
     for (int other = 0; other < TAB_COUNT; ++other) {
         if (other == tab) continue;
         for (const Ref<Object>& panel : *panels[other]) panel->SetActive(false);
     }
-    for (const Ref<Object>& panel : *panels[tab]) panel->SetActive(true);
 }
 
 void JourneyScreen::OnEvent_NotifyQuestChanged() {
