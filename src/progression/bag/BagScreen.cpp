@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Error.h"
 #include "core/data/AssetsSO.h"
 #include "core/data/ViewAssetSO.h"
 #include "core/save/SavedData.h"
@@ -73,6 +74,11 @@ void BagScreen::Describe(Fields& f) {
     f.Operation("OnClick_BackToBagPanel", this, &BagScreen::OnClick_BackToBagPanel);
     f.Operation("OnClick_ShopIAP", this, &BagScreen::OnClick_ShopIAP);
     f.Operation("OnClick_Upgrade", this, &BagScreen::OnClick_Upgrade);
+}
+
+void BagScreen::Validate() const {
+    // A grid card equips what it shows; with Unselect it would try to take off a piece nobody wears.
+    Expect(itemCard->action == PickUpAction::Select, "itemCard: a grid card's action is Select");
 }
 
 void BagScreen::OnEnable() {

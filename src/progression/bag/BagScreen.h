@@ -62,6 +62,7 @@ public:
     Action actionOnCloseForTut;
 
     void Describe(Fields& f) override;
+    void Validate() const override;
 
     void SelectBagPlayerPanel();
     void SelectItemsPanel();
