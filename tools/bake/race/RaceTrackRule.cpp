@@ -16,6 +16,7 @@ namespace vx::bake {
 namespace {
 
 constexpr std::string_view TRACKS = "race/tracks/";
+constexpr std::string_view GROUND = "ground";
 
 void BakeTrack(Job& job) {
     const auto level = ReadSource<LevelRaceData>(job, job.Source());
@@ -53,6 +54,12 @@ void CheckTrack(const std::string& id) {
         elements.push_back(racer.elementalSO.Get());
     }
     Expect(kinds.contains(MonsterRaceKind::Walk), "every track needs a walker, which starts on the ground");
+    // Between two pieces that each need their own racer the switch cool-down must have time to run out.
+    for (std::size_t i = 1; i < level.moduleRaceDatas.size(); ++i) {
+        Expect(level.moduleRaceDatas[i - 1].key == GROUND || level.moduleRaceDatas[i].key == GROUND,
+               "\"{}\" follows \"{}\" with no ground between them", level.moduleRaceDatas[i].key,
+               level.moduleRaceDatas[i - 1].key);
+    }
 
     std::set<MoveableEnviromentType> surfaces = SurfacesOf(set->second->startModule);
     surfaces.merge(SurfacesOf(Template<ModuleRace>(set->second->finishModule)));
