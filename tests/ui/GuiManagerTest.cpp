@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "minigames/ballsort/SortGameScreen.h"
 #include "progression/bag/BagScreen.h"
 #include "ui/GameplayTest.h"
@@ -38,6 +39,21 @@ TEST_F(GuiManagerTest, QueuedScreensOpenInOrderWithTheirBarsAndMusic) {
     Gui().ShowNonScreen();
     RunFor(0.2);
     EXPECT_EQ(Gui().ActiveScreen(), Gui().sortGameScreen.Get());
+}
+
+TEST_F(GuiManagerTest, TheWorldIsNotDrawnBehindAScreenThatCoversItHoweverThatScreenGoes) {
+    Camera* const world = Camera::Main();
+    ASSERT_NE(world, nullptr);
+    Gui().ShowBagScreen();
+    RunFor(0.5);
+    EXPECT_TRUE(world->isCovered);
+    // A screen switched off by hand, as the bag's box opening does with the shop, uncovers the world all the same.
+    Gui().bagScreen->SetActive(false);
+    RunFor(0.1);
+    EXPECT_FALSE(world->isCovered);
+    Gui().ShowMapScreen();
+    RunFor(0.5);
+    EXPECT_FALSE(world->isCovered);
 }
 
 TEST_F(GuiManagerTest, AFaultyTemplateKeepsTheOldScreenAndFreesTheTouches) {

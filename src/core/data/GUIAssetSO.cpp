@@ -13,6 +13,7 @@ void ScreenAsset::Describe(Fields& f) {
     f.Add("destroyAfterTime", destroyAfterTime);
     f.Add("isEnableTop", isEnableTop);
     f.Add("isEnableBottom", isEnableBottom);
+    f.Add("coversWorld", coversWorld);
 }
 
 void GUIAssetSO::Describe(Fields& f) {

@@ -18,6 +18,8 @@ struct ScreenAsset {
     int destroyAfterTime = 0;
     bool isEnableTop = false;
     bool isEnableBottom = false;
+    /// Whether it hides the whole world behind it, which then need not be drawn.
+    bool coversWorld = false;
 
     void Describe(Fields& f);
 };

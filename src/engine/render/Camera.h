@@ -38,6 +38,8 @@ public:
     bool shadows = true;
     /// Whether Main may choose it.
     bool isMain = true;
+    /// Set while an opaque full screen hides its picture: it still clears, but draws nothing.
+    bool isCovered = false;
 
     /// The screen camera last enabled, or null.
     static Camera* Main();

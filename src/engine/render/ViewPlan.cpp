@@ -70,6 +70,7 @@ ViewPlan::ViewPlan(const Camera* camera, Vec2i size)
 }
 
 void ViewPlan::Collect() {
+    if (queue.camera && queue.camera->isCovered) return;
     const std::vector<Drawable*>& drawables = Service<RenderStage>().drawables;
     for (Drawable* drawable : drawables) {
         if (queue.camera && !queue.camera->layers.Has(drawable->GetObject().layer)) continue;

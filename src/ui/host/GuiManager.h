@@ -14,6 +14,7 @@ namespace vx {
 class BagScreen;
 class BaseScreen;
 class BottomPanel;
+class Camera;
 class Canvas;
 class CanvasGroup;
 class CollectRewardPopup;
@@ -132,6 +133,9 @@ public:
 
 private:
     void OnCreate() override;
+    /// Asked every frame, as screens are also shown and hidden by hand.
+    void OnLateUpdate() override;
+    void OnDisable() override;
 
     /// An empty template when the load fails.
     static Task<Template<BaseScreen>> TaskLoadScene(Template<BaseScreen> screenAsset);
@@ -145,6 +149,8 @@ private:
 
     bool _isTopMenuActive = false;
     bool _isBottomMenuActive = false;
+    /// The world's camera while a screen that covers the world is up.
+    Ref<Camera> _coveredCamera;
 };
 
 }  // namespace vx

@@ -1,6 +1,7 @@
 #include "core/data/AddressableAssetManager.h"
 #include "core/services/AudioManager.h"
 #include "core/startup/SingletonSceneManager.h"
+#include "engine/render/Camera.h"
 #include "ui/BaseScreen.h"
 #include "ui/host/GuiManager.h"
 #include "ui/host/ScreenKind.h"
@@ -106,6 +107,23 @@ void GuiManager::SetOffAllScreen() {
     }
     SetActiveTopMenu(false);
     SetActiveBottomMenu(false);
+}
+
+void GuiManager::OnLateUpdate() {
+    const BaseScreen* shown = ActiveScreen();
+    const ScreenKind* kind = nullptr;
+    for (const ScreenKind& candidate : ScreenKind::All())
+        if (candidate.slot.get(*this) == shown) kind = &candidate;
+    Camera* const world = shown && kind && kind->Descriptor().coversWorld ? Camera::Main() : nullptr;
+    if (_coveredCamera.Get() == world) return;
+    if (_coveredCamera) _coveredCamera->isCovered = false;
+    _coveredCamera = world;
+    if (world) world->isCovered = true;
+}
+
+void GuiManager::OnDisable() {
+    if (_coveredCamera) _coveredCamera->isCovered = false;
+    _coveredCamera = nullptr;
 }
 
 BaseScreen* GuiManager::ActiveScreen() const {
