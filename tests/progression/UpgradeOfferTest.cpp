@@ -69,6 +69,7 @@ TEST_F(UpgradeOfferTest, NothingIsOfferedPastTheTables) {
     for (const int food : {0, 1 << 20}) {
         const UpgradeOffer last = UpgradeOffer::For(Creature(49), food, 0, 0);
         EXPECT_FALSE(last.showFeed || last.showAd || last.showEvolve) << food;
+        EXPECT_TRUE(last.showCost) << food;
     }
 }
 

@@ -58,12 +58,12 @@ UpgradeOffer UpgradeOffer::For(const UserMonsterDataRuntime& monster, int food, 
         offer.costText = FeedCostText(balance, remaining);
     }
     if (!monster.CanUpgrade()) {
-        // The last level of a short table: nothing further can be bought, watched or evolved into.
+        // The last level of a short table: nothing further can be bought, watched or evolved into. The cost area
+        // stays, as it does at every level below the top one.
         offer.showFeed = false;
         offer.showAd = false;
         offer.showEvolve = false;
         offer.canEvolve = false;
-        offer.showCost = false;
         offer.price = 0;
     }
     return offer;
