@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "core/save/SavedData.h"
+#include "core/save/records/MinigameDataRuntime.h"
+#include "core/save/records/MinigameParticipate.h"
+#include "core/services/RealTimeCounter.h"
+#include "core/startup/SingletonSceneManager.h"
+#include "engine/canvas/Button.h"
+#include "engine/text/Label.h"
+#include "minigames/race/BaseMonsterRaceController.h"
+#include "minigames/race/ModuleRace.h"
+#include "minigames/race/MonsterRaceGameplayController.h"
+#include "minigames/race/MonsterRaceIntroPanel.h"
+#include "minigames/race/MonsterRaceLosePanel.h"
+#include "minigames/race/MonsterRaceOutroPanel.h"
+#include "minigames/race/MonsterRaceRevivePanel.h"
+#include "minigames/race/MonsterRaceSceneManager.h"
+#include "minigames/race/MonsterRaceUIController.h"
+#include "minigames/race/MonstersRacingController.h"
+#include "minigames/race/MoveableEnviromentTrigger.h"
+#include "minigames/race/RaceModuleController.h"
+#include "shop/ads/AdsController.h"
+#include "ui/GameplayTest.h"
+#include "world/player/BaseController.h"
+
+namespace vx {
+namespace {
+
+/// The race's three rewarded ads: more free plays at the start, a revive after a loss and the triple prize after a
+/// win. Each pays only once the ad has been watched; an ad that does not play leaves everything as it was.
+class MonsterRaceAdsTest : public GameplayTest {
+protected:
+    /// Tracks 2 and 3 lead a walker into a pond, where it drowns unless the player switches.
+    static constexpr int POND_TRACK = 1;
+    /// The outro's reward group is live once its stars and prize have come in.
+    static constexpr float OUTRO_SECONDS = 12;
+
+    MonsterRaceAdsTest() {
+        SingletonSceneManager::Instance()->LoadAdditiveMonsterRaceScene({}, {});
+        RunFor(3);
+    }
+
+    static MonsterRaceSceneManager& Race() { return *MonsterRaceSceneManager::Instance(); }
+    static MonstersRacingController& Lanes() { return *MonstersRacingController::Instance(); }
+    static MonsterRaceUIController& Panels() { return *Race().monsterRaceUIController; }
+    static MinigameParticipate& Plays() { return MinigameData().monsterRaceDataRuntime.participate; }
+    /// No ad is loaded in a test, so a rewarded ad fails unless the ad layer is told to skip it.
+    static void AdsPlay(bool watched) { AdsController::Instance()->dontShowForTest = watched; }
+
+    /// Sets the track up and lets it go, without the countdown.
+    void StartTrack(int level) {
+        MinigameData().monsterRaceDataRuntime.level = level;
+        Race().InitAsync();
+        RunFor(0.1);
+        Race().StartGame();
+    }
+
+    /// Lets the player's racer run on by itself until the race is over.
+    void RunUntilOver(float limit = 40) {
+        for (float time = 0; time < limit && Lanes().IsPlaying(); time += 0.1f) RunFor(0.1);
+    }
+
+    static float FirstTriggerZ(MoveableEnviromentType surface) {
+        for (const Ref<ModuleRace>& module : Race().monsterRaceGameplayController->raceModuleController->Modules()) {
+            for (const Ref<MoveableEnviromentTrigger>& trigger : module->moveableEnviromentTrigger) {
+                if (trigger->moveableSurface == surface) return trigger->Position().z;
+            }
+        }
+        return 0;
+    }
+
+    /// Wins the first track in first place: the player's racer is put just before the line of an empty track.
+    void WinFirstTrack() {
+        StartTrack(0);
+        const float finishZ = Race().monsterRaceGameplayController->raceModuleController->FinishPos().z;
+        Lanes().CurrentPlayerMonster()->controller->SetTransform(Vec3(2.5f, 0, finishZ - 1.5f), Quat(1, 0, 0, 0));
+        RunUntilOver(5);
+        ASSERT_EQ(Lanes().PlayerPlace(), 1);
+        RunFor(OUTRO_SECONDS);
+        ASSERT_TRUE(Panels().monsterRaceOutroPanel->IsActiveInHierarchy());
+    }
+};
+
+TEST_F(MonsterRaceAdsTest, WithNoFreePlayLeftAWatchedAdGivesFourAndTheRaceItStartsCostsNone) {
+    // Spent just now, so that no free play comes back while the test runs.
+    Plays().freeLeftCount = 0;
+    Plays().SetTimeCanParticipateFreeAddFiveMin(RealTimeCounter::Now());
+    Race().InitAsync();
+    RunFor(1);
+    MonsterRaceIntroPanel& intro = *Panels().monsterRaceIntroPanel;
+    EXPECT_EQ(intro.startTxt->Text(), "<sprite=0> Watch to start");
+
+    AdsPlay(false);
+    intro.OnClickButton_StartGame();
+    RunFor(4);
+    EXPECT_EQ(Plays().freeLeftCount, 0);
+    EXPECT_TRUE(intro.btnStart->IsActive());
+    EXPECT_FALSE(Lanes().IsPlaying());
+
+    AdsPlay(true);
+    intro.OnClickButton_StartGame();
+    EXPECT_FALSE(intro.btnStart->IsActive());
+    RunFor(4);
+    EXPECT_TRUE(Lanes().IsPlaying());
+    EXPECT_EQ(Plays().freeLeftCount, 4);
+}
+
+TEST_F(MonsterRaceAdsTest, AWatchedReviveAdPutsTheRacerThatSuitsTheCheckpointBackThereAndTheRaceGoesOn) {
+    StartTrack(POND_TRACK);
+    RunUntilOver();
+    ASSERT_FALSE(Lanes().IsPlaying());
+    ASSERT_EQ(Lanes().PlayerPlace(), 0);
+    MonsterRaceLosePanel& lose = *Panels().monsterRaceLosePanel;
+    RunFor(2);
+    ASSERT_TRUE(lose.IsActiveInHierarchy());
+
+    AdsPlay(false);
+    lose.OnButtonClick_Revive();
+    RunFor(1);
+    EXPECT_FALSE(Panels().monsterRaceRevivePanel->IsActiveInHierarchy());
+    EXPECT_FALSE(Lanes().IsPlaying());
+
+    AdsPlay(true);
+    lose.OnButtonClick_Revive();
+    RunFor(0.7);
+    ASSERT_TRUE(Panels().monsterRaceRevivePanel->IsActiveInHierarchy());
+    const BaseMonsterRaceController& racer = *Lanes().CurrentPlayerMonster();
+    EXPECT_EQ(racer.Kind(), MonsterRaceKind::Swim);
+    EXPECT_TRUE(racer.IsPauseMonster);
+    EXPECT_NEAR(racer.Position().z, FirstTriggerZ(MoveableEnviromentType::Water), 0.5f);
+    EXPECT_FALSE(Lanes().IsPlaying());
+
+    RunFor(Panels().monsterRaceRevivePanel->_countdownTime + 0.5f);
+    EXPECT_TRUE(Lanes().IsPlaying());
+    EXPECT_FALSE(racer.IsPauseMonster);
+    RunUntilOver();
+    EXPECT_NE(Lanes().PlayerPlace(), 0) << "the swimmer crosses the pond and the race is won";
+}
+
+TEST_F(MonsterRaceAdsTest, OnlyAWatchedAdTriplesThePrizeAndContinuingPaysItOnce) {
+    // The first track won in first place is worth 30 coins.
+    for (const auto& [triple, paid] : {std::pair(true, 90), std::pair(false, 30)}) {
+        SCOPED_TRACE(triple ? "x3" : "continue");
+        WinFirstTrack();
+        MonsterRaceOutroPanel& outro = *Panels().monsterRaceOutroPanel;
+        const int before = UserData().Coin();
+        if (triple) {
+            AdsPlay(false);
+            outro.OnButtonClick_X3Reward();
+            RunFor(1);
+            EXPECT_EQ(UserData().Coin(), before);
+            AdsPlay(true);
+            outro.OnButtonClick_X3Reward();
+        } else {
+            AdsPlay(false);
+            outro.OnButtonClick_Continue();
+        }
+        EXPECT_EQ(UserData().Coin(), before + paid);
+        // The fade ends in the next track's intro.
+        RunFor(2);
+        EXPECT_EQ(MinigameData().monsterRaceDataRuntime.level, 1);
+        EXPECT_TRUE(Panels().monsterRaceIntroPanel->btnStart->IsActiveInHierarchy());
+        EXPECT_EQ(UserData().Coin(), before + paid);
+    }
+}
+
+}  // namespace
+}  // namespace vx
