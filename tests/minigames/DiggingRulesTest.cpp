@@ -1,7 +1,9 @@
 #include "core/GameTest.h"
 #include "core/data/DatasSO.h"
 #include "engine/math/Random.h"
+#include "minigames/digging/DiggingCameraController.h"
 #include "minigames/digging/DiggingDataSO.h"
+#include "minigames/digging/DiggingRules.h"
 
 namespace vx {
 namespace {
@@ -63,6 +65,43 @@ TEST_F(DiggingRulesTest, TheShippedTableCoversADayAndRefusesWhatADigCannotPay) {
         c.spoil(spoiled);
         EXPECT_THAT([&] { spoiled.Validate(); }, FailsWith(c.cause));
     }
+}
+
+TEST_F(DiggingRulesTest, APointOfTheFieldFallsInItsCellAndBeyondTheFieldInTheNearestEdgeCell) {
+    struct Case {
+        Vec3 point;
+        Vec2i cell;
+    };
+    const Case cases[] = {{{-1.5f, 0, 1.5f}, {0, 0}},   {{1.5f, 0, -1.5f}, {3, 3}}, {{0, 0, 0}, {2, 1}},
+                          {{-0.01f, 5, 0.01f}, {1, 1}}, {{-2, 0, 2}, {0, 0}},       {{2, 0, -2}, {3, 3}},
+                          {{-7, 0, 0.5f}, {0, 1}},      {{0.5f, 0, 9}, {2, 0}},     {{3, 0, -3}, {3, 3}},
+                          {{1.99f, 0, 1.01f}, {3, 0}}};
+    for (const Case& c : cases) EXPECT_EQ(DiggingRules::CellAt(c.point), c.cell) << c.point.x << " " << c.point.z;
+    for (int i = 0; i < DiggingDataSO::SITE_COUNT; ++i) {
+        const Vec2i cell = DiggingRules::CellAt(DiggingRules::SiteCenter(i));
+        EXPECT_EQ(DiggingRules::SiteIndex(cell.x, cell.y), i);
+    }
+}
+
+TEST_F(DiggingRulesTest, AnHourLeftCanBeFinishedAndALongerDigIsHalved) {
+    const DateTime now(2026, 3, 10, 10, 0, 0);
+    struct Case {
+        double minutesLeft;
+        bool finishes;
+        double halved;
+    };
+    const Case cases[] = {{60, true, 30}, {61, false, 30.5}, {0.5, true, 0.25}, {0, true, 0}, {720, false, 360}};
+    for (const Case& c : cases) {
+        const DateTime done = now.AddMinutes(c.minutesLeft);
+        EXPECT_EQ(DiggingRules::IsLessThanHourToComplete(now, done), c.finishes) << c.minutesLeft;
+        EXPECT_NEAR((DiggingRules::HalvedDoneTime(now, done) - now).TotalMinutes(), c.halved, 1e-6) << c.minutesLeft;
+    }
+}
+
+TEST_F(DiggingRulesTest, TheFieldOfViewNarrowsOnScreensBroaderThanTheReference) {
+    EXPECT_FLOAT_EQ(DiggingCameraController::FieldOfView(0.75f), 45);
+    EXPECT_FLOAT_EQ(DiggingCameraController::FieldOfView(9 / 19.5f), 60);
+    EXPECT_FLOAT_EQ(DiggingCameraController::FieldOfView(0.5625f), 60);
 }
 
 }  // namespace
