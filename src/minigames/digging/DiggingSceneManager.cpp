@@ -26,10 +26,9 @@ void DiggingSceneManager::Describe(Fields& f) {
 }
 
 Routine DiggingSceneManager::IEInitAsync(AsyncHandle customOps) {
-    // The screen first: the field points its tap catcher at itself.
-    diggingUIController->Init();
     diggingGameplayController->Init(MinigameData().diggingDataRuntime);
     diggingCameraController->Init();
+    diggingUIController->Init();
     co_await SceneManagerBase::IEInitAsync(customOps);
 }
 
