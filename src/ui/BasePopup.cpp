@@ -30,7 +30,7 @@ void BasePopup::Validate() const {
 
 void BasePopup::Show(Action onPreShow, Action onAfterShow) {
     FinishAnimation();
-    WorldCover::SetCovered(true);
+    if (_coversWorld) WorldCover::SetCovered(true);
     if (_caculateScale == Vec3(0)) {
         const float factor = VazuzeUtils::GetAspectFactor(_referenceAspect, Screen::Aspect());
         _caculateScale = _popupPanelScale * Vec3(factor, factor, 1);
@@ -53,7 +53,7 @@ void BasePopup::Show(Action onPreShow, Action onAfterShow) {
 
 void BasePopup::Close(Action onPreClose, Action onAfterClose) {
     // In this order, since what follows the animation may cover the world again.
-    WorldCover::SetCovered(false);
+    if (_coversWorld) WorldCover::SetCovered(false);
     FinishAnimation();
     blockPanel->SetActive(true);
 

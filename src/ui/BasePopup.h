@@ -33,6 +33,8 @@ protected:
     virtual void OnPreClose() {}
     virtual void OnAfterClose() {}
 
+    /// Whether showing it stops the overworld and hides its markers; a popup of another scene leaves them alone.
+    bool _coversWorld = true;
     float _referenceAspect = 0.5625f;
     Vec3 _popupPanelScale{1};
     /// The content's scale on this device, worked out on the first show.

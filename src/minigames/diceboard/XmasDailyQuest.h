@@ -7,7 +7,6 @@ namespace vx {
 class Image;
 
 /// One of the holiday event's daily quests, as a row of the quest journal: to do, to claim, or claimed.
-// TODO(minigames): OnClick_ClaimQuest, which pays the quest's dice.
 class XmasDailyQuest : public Component {
 public:
     /// Which of the six quests, 0 to 5.
@@ -20,6 +19,8 @@ public:
 
     void InitQuest(bool isCompleted, bool isClaimed);
     void CheckClaim();
+    /// Pays the quest's dice: five for the free dice of the day, one for any other.
+    void OnClick_ClaimQuest();
 };
 
 }  // namespace vx

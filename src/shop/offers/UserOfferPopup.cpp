@@ -6,6 +6,9 @@
 #include "engine/canvas/Image.h"
 #include "engine/fields/Fields.h"
 #include "engine/text/Label.h"
+#include "minigames/diceboard/MonopolyGUI.h"
+#include "minigames/diceboard/MonopolyGameHandler.h"
+#include "minigames/diceboard/MonopolyMainScreen.h"
 #include "shop/analytics/FirebaseManager.h"
 #include "shop/offers/AppleOffer.h"
 #include "shop/offers/AppleSale.h"
@@ -176,7 +179,15 @@ void UserOfferPopup::OnClick_BuyNoelPack() {
         const ShopGood goods[]{ShopGood::Food(ReadAmount(*offer->appleText)),
                                ShopGood::Item(DIE, ReadAmount(*offer->diceText)),
                                ShopGood::Coin(ReadAmount(*offer->coinText))};
-        GrantAndShow(goods);
+        const auto rows = GrantGoods(goods);
+        // On the dice board the board's own reward popup shows the pack, and the roll button counts the new dice.
+        if (const Ref<MonopolyGameHandler> board = MonopolyGameHandler::Instance()) {
+            board->collectionPopup->Show(rows);
+        } else {
+            ShowRewards(rows);
+        }
+        if (const Ref<MonopolyGUI> boardGui = MonopolyGUI::Instance())
+            boardGui->mainScreen->SetRemainingRice(BagData().CountOf(DIE));
         Close();
         if (const Ref<ShopIAPScreen> shop = Shop()) shop->HideHolidayPack(pack + 1);
     });

@@ -1,0 +1,127 @@
+#include "core/save/SavedData.h"
+#include "core/startup/SingletonSceneManager.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/text/Label.h"
+#include "minigames/diceboard/MonopolyGUI.h"
+#include "minigames/diceboard/MonopolyGameHandler.h"
+#include "minigames/diceboard/MonopolyMainScreen.h"
+#include "minigames/diceboard/MonopolyRewardPopup.h"
+#include "minigames/diceboard/XmasDailyQuest.h"
+#include "quest/driver/DailyQuestPanel.h"
+#include "ui/GameplayTest.h"
+#include "world/player/PlayerAnimator.h"
+
+namespace vx {
+namespace {
+
+constexpr int DIE = 200;
+
+/// The overworld with the dice board loaded over it.
+class DiceBoardSceneTest : public GameplayTest {
+protected:
+    void Enter(int dice) {
+        if (dice > 0) BagData().AddItem(DIE, dice);
+        SingletonSceneManager::Instance()->LoadAdditiveMonopolyScene();
+        RunFor(2);
+        ASSERT_TRUE(MonopolyGameHandler::Instance());
+    }
+    static MonopolyGameHandler& Game() { return *MonopolyGameHandler::Instance(); }
+    static MonopolyGUI& Gui() { return *MonopolyGUI::Instance(); }
+    static const XmasEventDataRuntime& Event() { return UserData().xmasEventData; }
+    static std::string RollText() { return std::string(Gui().mainScreen->rollDiceTxt->Text()); }
+};
+
+TEST_F(DiceBoardSceneTest, ARollTakesADieHopsToItsBlockAndPaysItOnceWhenClaimed) {
+    Enter(3);
+    EXPECT_EQ(RollText(), "Roll! Dice: 3");
+    const int coins = UserData().Coin(), food = UserData().Food();
+    Game().RollDice();
+    EXPECT_EQ(BagData().CountOf(DIE), 2);
+    EXPECT_EQ(Event().totalRoundCount, 1);
+    RunFor(8);
+    const MonopolyRewardPopup& popup = *Gui().rewardPopup;
+    ASSERT_TRUE(popup.IsActive());
+    EXPECT_FALSE(Gui().mainScreen->IsActive()) << "the reward popup hides the screen";
+    EXPECT_EQ(Event().currentBlock, Game().diceValue);
+    EXPECT_EQ(popup.id, Game().currentRewardData.at(static_cast<std::size_t>(Game().diceValue)).item);
+    Gui().rewardPopup->OnClick_ClaimReward();
+    Gui().rewardPopup->OnClick_ClaimReward();
+    RunFor(1);
+    // The first five blocks pay coins, food or balls; whichever it was, it was paid once.
+    const int gained = UserData().Coin() - coins + UserData().Food() - food + BagData().CountOf(70);
+    EXPECT_EQ(gained, popup.quantity);
+    EXPECT_TRUE(Gui().mainScreen->IsActive());
+    EXPECT_TRUE(Gui().mainScreen->rollDice->IsActive());
+}
+
+TEST_F(DiceBoardSceneTest, WithoutDiceTheRollButtonAsksForAnAdAndTheAutoRollDoesNothing) {
+    Enter(0);
+    EXPECT_EQ(RollText(), "<sprite=0> Watch & roll");
+    Game().AutoRollDice();
+    EXPECT_EQ(Event().totalRoundCount, 0);
+    EXPECT_FALSE(Game().isAuto);
+}
+
+TEST_F(DiceBoardSceneTest, AnAutoRewardClaimedByHandIsNotPaidAgainByItsTimer) {
+    Enter(0);
+    const int coins = UserData().Coin();
+    Gui().ShowAutoRewardPopup(101, 250, {});
+    RunFor(1.2);
+    Gui().rewardPopup->OnClick_ClaimReward();
+    RunFor(1);
+    EXPECT_EQ(UserData().Coin(), coins + 250);
+    // Unclaimed, it is paid when the timer hides it.
+    Gui().ShowAutoRewardPopup(101, 100, {});
+    RunFor(2);
+    EXPECT_EQ(UserData().Coin(), coins + 350);
+    EXPECT_FALSE(Gui().rewardPopup->IsActive());
+}
+
+TEST_F(DiceBoardSceneTest, AnAutoSeriesRollsUntilTheDiceRunOutAndLeavingKeepsWhatWasWritten) {
+    Enter(2);
+    Game().AutoRollDice();
+    RunFor(20);
+    EXPECT_EQ(BagData().CountOf(DIE), 0);
+    EXPECT_EQ(Event().totalRoundCount, 2);
+    EXPECT_FALSE(Game().isAuto);
+    EXPECT_TRUE(Gui().mainScreen->rollDice->IsActive()) << "idle again";
+    BagData().AddItem(DIE, 1);
+    Game().RollDice();
+    RunFor(2.5);
+    Game().OnClick_CloseGame();
+    RunFor(2);
+    EXPECT_FALSE(MonopolyGameHandler::Instance());
+    EXPECT_EQ(BagData().CountOf(DIE), 0) << "leaving mid-move forfeits the die";
+    EXPECT_EQ(Event().totalRoundCount, 3);
+    EXPECT_EQ(SingletonSceneManager::Instance()->CurrentScene(), "gameplay-scene");
+}
+
+TEST_F(DiceBoardSceneTest, TheCharacterIsTheLookOfTheWornSkin) {
+    UserData().currentSkinID = 9;
+    Enter(0);
+    EXPECT_EQ(Game().player.Get(), Game().players.at(4).Get());
+    int shown = 0;
+    for (const auto& look : Game().players) shown += look->IsActive();
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(DiceBoardSceneTest, ADailyQuestPaysItsDiceOnce) {
+    XmasEventDataRuntime& event = UserData().xmasEventData;
+    event.ResetDailyData();
+    event.winTrainerBattleCompleted = true;
+    Scene().guiManager->ShowJourneyScreen();
+    RunFor(1);
+    const DailyQuestPanel& panel = *Scene().guiManager->GetObject().GetInChildren<DailyQuestPanel>();
+    const int dice = BagData().CountOf(DIE);
+    panel.xmasDailyQuest.at(5)->OnClick_ClaimQuest();
+    panel.xmasDailyQuest.at(5)->OnClick_ClaimQuest();
+    panel.xmasDailyQuest.at(2)->OnClick_ClaimQuest();
+    EXPECT_EQ(BagData().CountOf(DIE), dice + 6);
+    EXPECT_TRUE(event.dailyDiceClaimed);
+    EXPECT_TRUE(event.winTrainerBattleClaimed);
+    EXPECT_TRUE(panel.xmasDailyQuest.at(2)->claimedBtn->IsActive());
+}
+
+}  // namespace
+}  // namespace vx
