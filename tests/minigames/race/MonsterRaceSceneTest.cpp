@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "core/data/AssetsSO.h"
+#include "core/data/TextAssetsSO.h"
 #include "core/save/SavedData.h"
 #include "core/save/records/MinigameDataRuntime.h"
 #include "core/save/records/MinigameParticipate.h"
 #include "core/services/RealTimeCounter.h"
 #include "core/startup/SingletonSceneManager.h"
+#include "engine/Time.h"
 #include "engine/canvas/Button.h"
 #include "engine/text/Label.h"
+#include "minigames/hub/MinigameScreen.h"
 #include "minigames/race/BaseMonsterRaceController.h"
+#include "minigames/race/CompleteRacePopup.h"
+#include "minigames/race/LevelRaceData.h"
 #include "minigames/race/ModuleRace.h"
 #include "minigames/race/MonsterRaceGameplayController.h"
 #include "minigames/race/MonsterRaceIntroPanel.h"
@@ -21,21 +27,22 @@
 #include "minigames/race/RaceModuleController.h"
 #include "shop/ads/AdsController.h"
 #include "ui/GameplayTest.h"
+#include "ui/home/HomeScreen.h"
 #include "world/player/BaseController.h"
 
 namespace vx {
 namespace {
 
-/// The race's three rewarded ads: more free plays at the start, a revive after a loss and the triple prize after a
-/// win. Each pays only once the ad has been watched; an ad that does not play leaves everything as it was.
-class MonsterRaceAdsTest : public GameplayTest {
+/// The race scene as the player goes through it: its three rewarded ads, which pay only once watched, and the way out
+/// once every track is won.
+class MonsterRaceSceneTest : public GameplayTest {
 protected:
     /// Tracks 2 and 3 lead a walker into a pond, where it drowns unless the player switches.
     static constexpr int POND_TRACK = 1;
     /// The outro's reward group is live once its stars and prize have come in.
     static constexpr float OUTRO_SECONDS = 12;
 
-    MonsterRaceAdsTest() {
+    void LoadRace() {
         SingletonSceneManager::Instance()->LoadAdditiveMonsterRaceScene({}, {});
         RunFor(3);
     }
@@ -69,9 +76,9 @@ protected:
         return 0;
     }
 
-    /// Wins the first track in first place: the player's racer is put just before the line of an empty track.
-    void WinFirstTrack() {
-        StartTrack(0);
+    /// Wins a track in first place: the player's racer is put just before the line.
+    void WinTrack(int level) {
+        StartTrack(level);
         const float finishZ = Race().monsterRaceGameplayController->raceModuleController->FinishPos().z;
         Lanes().CurrentPlayerMonster()->controller->SetTransform(Vec3(2.5f, 0, finishZ - 1.5f), Quat(1, 0, 0, 0));
         RunUntilOver(5);
@@ -81,7 +88,8 @@ protected:
     }
 };
 
-TEST_F(MonsterRaceAdsTest, WithNoFreePlayLeftAWatchedAdGivesFourAndTheRaceItStartsCostsNone) {
+TEST_F(MonsterRaceSceneTest, WithNoFreePlayLeftAWatchedAdGivesFourAndTheRaceItStartsCostsNone) {
+    LoadRace();
     // Spent just now, so that no free play comes back while the test runs.
     Plays().freeLeftCount = 0;
     Plays().SetTimeCanParticipateFreeAddFiveMin(RealTimeCounter::Now());
@@ -105,7 +113,8 @@ TEST_F(MonsterRaceAdsTest, WithNoFreePlayLeftAWatchedAdGivesFourAndTheRaceItStar
     EXPECT_EQ(Plays().freeLeftCount, 4);
 }
 
-TEST_F(MonsterRaceAdsTest, AWatchedReviveAdPutsTheRacerThatSuitsTheCheckpointBackThereAndTheRaceGoesOn) {
+TEST_F(MonsterRaceSceneTest, AWatchedReviveAdPutsTheRacerThatSuitsTheCheckpointBackThereAndTheRaceGoesOn) {
+    LoadRace();
     StartTrack(POND_TRACK);
     RunUntilOver();
     ASSERT_FALSE(Lanes().IsPlaying());
@@ -137,11 +146,12 @@ TEST_F(MonsterRaceAdsTest, AWatchedReviveAdPutsTheRacerThatSuitsTheCheckpointBac
     EXPECT_NE(Lanes().PlayerPlace(), 0) << "the swimmer crosses the pond and the race is won";
 }
 
-TEST_F(MonsterRaceAdsTest, OnlyAWatchedAdTriplesThePrizeAndContinuingPaysItOnce) {
+TEST_F(MonsterRaceSceneTest, OnlyAWatchedAdTriplesThePrizeAndContinuingPaysItOnce) {
+    LoadRace();
     // The first track won in first place is worth 30 coins.
     for (const auto& [triple, paid] : {std::pair(true, 90), std::pair(false, 30)}) {
         SCOPED_TRACE(triple ? "x3" : "continue");
-        WinFirstTrack();
+        WinTrack(0);
         MonsterRaceOutroPanel& outro = *Panels().monsterRaceOutroPanel;
         const int before = UserData().Coin();
         if (triple) {
@@ -162,6 +172,62 @@ TEST_F(MonsterRaceAdsTest, OnlyAWatchedAdTriplesThePrizeAndContinuingPaysItOnce)
         EXPECT_TRUE(Panels().monsterRaceIntroPanel->btnStart->IsActiveInHierarchy());
         EXPECT_EQ(UserData().Coin(), before + paid);
     }
+}
+
+TEST_F(MonsterRaceSceneTest, AfterTheLastTrackTheHomeScreenSaysSoAndNoRaceLoadsAgain) {
+    // Left from the hub, the race comes back to the home screen, whose popup is the one on show.
+    Gui().ShowMinigameScreen();
+    RunFor(1);
+    Gui().minigameScreen->OnClick_StartMonsterRacing();
+    RunFor(3);
+    ASSERT_TRUE(MonsterRaceSceneManager::Instance());
+    WinTrack(MonsterRaceSceneManager::TrackCount() - 1);
+    AdsPlay(false);
+    Panels().monsterRaceOutroPanel->OnButtonClick_Continue();
+    RunFor(3);
+    EXPECT_FALSE(MonsterRaceSceneManager::Instance());
+    EXPECT_EQ(MinigameData().monsterRaceDataRuntime.level, MonsterRaceSceneManager::TrackCount());
+    EXPECT_TRUE(Gui().homeScreen->IsActiveInHierarchy());
+    EXPECT_TRUE(Gui().homeScreen->completeRacePopup->IsActiveInHierarchy());
+    Gui().homeScreen->completeRacePopup->OnClick_Close();
+    RunFor(1);
+
+    // Both ways in now show the popup at once and load nothing.
+    Gui().homeScreen->OnClick_StartMonsterRacing();
+    RunFor(3);
+    EXPECT_FALSE(MonsterRaceSceneManager::Instance());
+    EXPECT_TRUE(Gui().homeScreen->completeRacePopup->IsActiveInHierarchy());
+    Gui().ShowMinigameScreen();
+    RunFor(1);
+    Gui().minigameScreen->OnClick_StartMonsterRacing();
+    RunFor(3);
+    EXPECT_FALSE(MonsterRaceSceneManager::Instance());
+    EXPECT_TRUE(Gui().minigameScreen->completeRacePopup->IsActiveInHierarchy());
+}
+
+TEST_F(MonsterRaceSceneTest, ATrackThatCannotBeSetUpIsLoggedAndThePlayerIsBackInTheWorld) {
+    std::string& file = AssetsSO::Instance()->textAssetsSO->monsterRaceLevelAssetsSO->levelAssets.at(0)->bytes;
+    const std::string shipped = file;
+    LevelRaceData broken = LevelRaceData::Read(shipped);
+    broken.moduleRaceDatas.push_back({.key = "no such piece"});
+    const std::string badPiece = LevelRaceData::Write(broken);
+    broken = LevelRaceData::Read(shipped);
+    broken.monsterRaces.push_back(999);
+    const std::string badRacer = LevelRaceData::Write(broken);
+    for (const auto& [what, bytes] :
+         {std::pair("a missing piece", badPiece), std::pair("a racer out of the list", badRacer),
+          std::pair("an unreadable file", std::string("{\"monsterRaces\": [0]}"))}) {
+        SCOPED_TRACE(what);
+        file = bytes;
+        Gui().homeScreen->OnClick_StartMonsterRacing();
+        RunFor(4);
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        EXPECT_FALSE(MonsterRaceSceneManager::Instance());
+        EXPECT_TRUE(Gui().homeScreen->IsActiveInHierarchy());
+        EXPECT_FALSE(Gui().homeScreen->completeRacePopup->IsActiveInHierarchy());
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+    file = shipped;
 }
 
 }  // namespace
