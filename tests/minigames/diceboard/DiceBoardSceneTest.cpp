@@ -3,13 +3,18 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/text/Label.h"
+#include "minigames/diceboard/MonopolyAchievementPopup.h"
+#include "minigames/diceboard/MonopolyAchievementTab.h"
+#include "minigames/diceboard/MonopolyBoard.h"
 #include "minigames/diceboard/MonopolyGUI.h"
 #include "minigames/diceboard/MonopolyGameHandler.h"
 #include "minigames/diceboard/MonopolyMainScreen.h"
 #include "minigames/diceboard/MonopolyRewardPopup.h"
+#include "minigames/diceboard/RewardBlock.h"
 #include "minigames/diceboard/XmasDailyQuest.h"
 #include "quest/driver/DailyQuestPanel.h"
 #include "ui/GameplayTest.h"
+#include "ui/rewards/CollectRewardPopup.h"
 #include "world/player/PlayerAnimator.h"
 
 namespace vx {
@@ -55,6 +60,25 @@ TEST_F(DiceBoardSceneTest, ARollTakesADieHopsToItsBlockAndPaysItOnceWhenClaimed)
     EXPECT_TRUE(Gui().mainScreen->rollDice->IsActive());
 }
 
+TEST_F(DiceBoardSceneTest, ALapFromTheLastBlockRaisesTheLevelAndTheStartPaysTheNewLevelsLastRow) {
+    XmasEventDataRuntime& event = UserData().xmasEventData;
+    event.currentBlock = 35;
+    event.roundCount = 0;
+    Enter(1);
+    const auto& laps = Game().monopolyRoundConfigs;
+    ASSERT_EQ(laps.at(0).count, 1) << "the shipped table leaves level 0 after one lap";
+    Game().RollDice();
+    RunFor(10);
+    EXPECT_EQ(Game().diceValue, 1) << "from the last block every roll is a 1";
+    EXPECT_EQ(event.currentBlock, 0);
+    EXPECT_EQ(event.level, 1);
+    EXPECT_EQ(event.roundCount, 0);
+    const MonopolyDataConfig last = MonopolyBoard::RowsOfLevel(Game().monopolyDataConfigs, 1).at(35);
+    EXPECT_EQ(Gui().rewardPopup->id, last.item);
+    EXPECT_EQ(Gui().rewardPopup->quantity, last.value);
+    EXPECT_EQ(Game().rewardBlocks.at(35)->quantity, last.value) << "the blocks show the new level";
+}
+
 TEST_F(DiceBoardSceneTest, WithoutDiceTheRollButtonAsksForAnAdAndTheAutoRollDoesNothing) {
     Enter(0);
     EXPECT_EQ(RollText(), "<sprite=0> Watch & roll");
@@ -95,6 +119,41 @@ TEST_F(DiceBoardSceneTest, AnAutoSeriesRollsUntilTheDiceRunOutAndLeavingKeepsWha
     EXPECT_EQ(BagData().CountOf(DIE), 0) << "leaving mid-move forfeits the die";
     EXPECT_EQ(Event().totalRoundCount, 3);
     EXPECT_EQ(SingletonSceneManager::Instance()->CurrentScene(), "gameplay-scene");
+}
+
+TEST_F(DiceBoardSceneTest, AGoalOpensAtItsRollsPaysOnceAndStaysClaimed) {
+    UserData().xmasEventData.totalRoundCount = 49;
+    Enter(0);
+    const auto tabs = Gui().achievementPopup->monopolyAchievementTabs;
+    const auto at50 = std::ranges::find_if(tabs, [](const auto& tab) { return tab->turn == 50; });
+    ASSERT_NE(at50, tabs.end()) << "the shipped goals have one at 50 rolls";
+    MonopolyAchievementTab& tab = **at50;
+    const auto open = [this] {
+        Game().OnClick_OpenAchievementPopup();
+        RunFor(1);
+    };
+    const auto close = [this] {
+        Gui().achievementPopup->OnClick_ClaimReward();
+        RunFor(1);
+    };
+    open();
+    EXPECT_TRUE(tab.notClaimedDot->IsActive());
+    EXPECT_FALSE(tab.claimBtn->IsInteractable());
+    close();
+    UserData().xmasEventData.totalRoundCount = 50;
+    open();
+    EXPECT_TRUE(tab.currentLine->IsActive());
+    ASSERT_TRUE(tab.claimBtn->IsInteractable());
+    const int boxes = BagData().CountOf(134);
+    tab.OnClick_ClaimReward();
+    tab.OnClick_ClaimReward();
+    EXPECT_EQ(BagData().CountOf(134), boxes + tab.value);
+    EXPECT_TRUE(Game().collectionPopup->IsActive());
+    close();
+    open();
+    EXPECT_TRUE(tab.check->IsActive());
+    EXPECT_FALSE(tab.claimBtn->IsInteractable());
+    EXPECT_EQ(UserData().xmasEventData.achievementClaimed, (std::vector<int>{50}));
 }
 
 TEST_F(DiceBoardSceneTest, TheCharacterIsTheLookOfTheWornSkin) {
