@@ -113,6 +113,28 @@ TEST_F(MonsterRaceSceneTest, WithNoFreePlayLeftAWatchedAdGivesFourAndTheRaceItSt
     EXPECT_EQ(Plays().freeLeftCount, 4);
 }
 
+TEST_F(MonsterRaceSceneTest, ATicketStartNeedsATicketTakesOneAndLeavesTheFreePlays) {
+    LoadRace();
+    MonsterRaceIntroPanel& intro = *Panels().monsterRaceIntroPanel;
+    const int plays = Plays().freeLeftCount;
+    EXPECT_FALSE(intro.btnTicket->IsActive());
+    intro.OnClick_StartTicket();
+    RunFor(4);
+    EXPECT_FALSE(Lanes().IsPlaying());
+
+    BagData().AddItem(MonsterRaceIntroPanel::RACE_TICKET, 2);
+    Race().InitAsync();
+    RunFor(1);
+    ASSERT_TRUE(intro.btnTicket->IsActive());
+    intro.OnClick_StartTicket();
+    // The countdown leaves no way to start a second time.
+    EXPECT_FALSE(intro.btnTicket->IsActive() || intro.btnStart->IsActive() || intro.btnQuit->IsActive());
+    RunFor(4);
+    EXPECT_TRUE(Lanes().IsPlaying());
+    EXPECT_EQ(BagData().CountOf(MonsterRaceIntroPanel::RACE_TICKET), 1);
+    EXPECT_EQ(Plays().freeLeftCount, plays);
+}
+
 TEST_F(MonsterRaceSceneTest, AWatchedReviveAdPutsTheRacerThatSuitsTheCheckpointBackThereAndTheRaceGoesOn) {
     LoadRace();
     StartTrack(POND_TRACK);
@@ -172,6 +194,31 @@ TEST_F(MonsterRaceSceneTest, OnlyAWatchedAdTriplesThePrizeAndContinuingPaysItOnc
         EXPECT_TRUE(Panels().monsterRaceIntroPanel->btnStart->IsActiveInHierarchy());
         EXPECT_EQ(UserData().Coin(), before + paid);
     }
+}
+
+TEST_F(MonsterRaceSceneTest, NothingThatHappensToARacerAfterTheRaceEndsChangesItsOutcome) {
+    LoadRace();
+    // A death zone touched past the line does not turn a win into a loss.
+    StartTrack(0);
+    const float finishZ = Race().monsterRaceGameplayController->raceModuleController->FinishPos().z;
+    Lanes().CurrentPlayerMonster()->controller->SetTransform(Vec3(2.5f, 0, finishZ - 1.5f), Quat(1, 0, 0, 0));
+    RunUntilOver(5);
+    ASSERT_EQ(Lanes().PlayerPlace(), 1);
+    Lanes().CurrentPlayerMonster()->SetDeathEnviroment();
+    RunFor(OUTRO_SECONDS);
+    EXPECT_FALSE(Panels().monsterRaceLosePanel->IsActiveInHierarchy());
+    EXPECT_TRUE(Panels().monsterRaceOutroPanel->winRigbon->IsActiveInHierarchy());
+
+    // An opponent waiting to switch when the race ends stays on the podium with the racer it has.
+    StartTrack(POND_TRACK);
+    const auto inWater = [] {
+        return Lanes().CurrentEnemy1Monster()->CurrentMoveableSurface() == MoveableEnviromentType::Water;
+    };
+    for (float time = 0; time < 20 && !inWater(); time += 0.05f) RunFor(0.05);
+    ASSERT_TRUE(inWater());
+    Lanes().OutroGame();
+    RunFor(5);
+    EXPECT_EQ(Lanes().CurrentEnemy1MonsterIndex, 0);
 }
 
 TEST_F(MonsterRaceSceneTest, AfterTheLastTrackTheHomeScreenSaysSoAndNoRaceLoadsAgain) {
