@@ -403,6 +403,20 @@ TEST_F(NpcTest, APlayerWhoGetsAwayBeforeTheNpcArrivesLeavesNobodyFrozen) {
     }
 }
 
+TEST_F(NpcTest, AnNpcThatVanishesInTheMiddleOfATalkLetsThePlayerWalkOn) {
+    // As a quest step that ends while its NPC, met on arrival, has just begun to speak.
+    NpcController& trainer = Npc(TRAINER);
+    Meet(trainer);
+    ASSERT_EQ(NpcController::Engaged(), &trainer);
+    ASSERT_EQ(Player().bonusSpeed, 0);
+    trainer.GetObject().Destroy();
+    RunFor(0.5);
+    EXPECT_EQ(NpcController::Engaged(), nullptr);
+    EXPECT_EQ(Player().bonusSpeed, 1);
+    EXPECT_TRUE(Scene().canBattle);
+    EXPECT_TRUE(Gui().homeScreen->mainPanel->IsActive());
+}
+
 TEST_F(NpcTest, APushBackThatCannotGetOutEndsInTime) {
     Enter(Npc(GATE));
     TapThrough();

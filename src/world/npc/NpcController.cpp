@@ -330,8 +330,12 @@ void NpcController::OnDisable() {
 }
 
 void NpcController::OnDestroy() {
-    // An NPC that vanishes with its map mid-engagement must not leave the frame open.
-    if (FindService<Engagement>() && Engaged() == this) EndInteractive();
+    // An NPC that vanishes with its map or its quest step mid-engagement must not leave the frame open, nor the
+    // player held where the talk or the fight stopped it.
+    if (FindService<Engagement>() && Engaged() == this) {
+        FreePlayer();
+        EndInteractive();
+    }
     if (player && player->forceUpdateInput) StopPushBack();
 }
 

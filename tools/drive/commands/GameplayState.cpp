@@ -2,6 +2,7 @@
 #include "drive/Commands.h"
 #include "ui/BaseScreen.h"
 #include "ui/host/GuiManager.h"
+#include "world/player/PlayerController.h"
 #include "world/scene/GameplaySceneManager.h"
 
 namespace vx::drive {
@@ -21,7 +22,11 @@ std::string PlayerStateName() {
 void DescribeGameplay(Json& state) {
     state["screen"] = ScreenName();
     state["playerState"] = PlayerStateName();
-    if (GameplaySceneManager::CheckIfExist()) state["worldSpeed"] = GameplaySceneManager::Instance()->worldSpeed;
+    if (!GameplaySceneManager::CheckIfExist()) return;
+    const GameplaySceneManager& scene = *GameplaySceneManager::Instance();
+    state["worldSpeed"] = scene.worldSpeed;
+    // A scripted scene holds the player with a factor of 0.
+    if (scene.player) state["playerSpeed"] = scene.player->bonusSpeed;
 }
 
 const bool registered = AddState(DescribeGameplay) &&

@@ -6,11 +6,9 @@ namespace vx::drive {
 
 namespace {
 
-int CurrentStep() {
+std::shared_ptr<QuestDataRuntime> CurrentQuest() {
     const int current = QuestData().currentMainQuestID;
-    const auto quest =
-        QuestData().listMainQuestDataCompleteRuntime.FindIf([&](const auto& q) { return q.questId == current; });
-    return quest ? quest->questStep.questStepID : 0;
+    return QuestData().listMainQuestDataCompleteRuntime.FindIf([&](const auto& q) { return q.questId == current; });
 }
 
 /// Adds nothing until the save files have been read.
@@ -20,7 +18,9 @@ void DescribeProgress(Json& state) {
     state["room"] = TransformData().currentIndoorID;
     state["floor"] = TransformData().currentIndoorLayer;
     state["quest"] = QuestData().currentMainQuestID;
-    state["step"] = CurrentStep();
+    const auto quest = CurrentQuest();
+    state["step"] = quest ? quest->questStep.questStepID : 0;
+    state["stage"] = quest ? quest->questStep.questStepProgress : 0;
     state["coin"] = UserData().Coin();
     state["food"] = UserData().Food();
     state["diamond"] = UserData().Diamond();
