@@ -3,7 +3,9 @@
 #include "engine/math/Random.h"
 #include "minigames/digging/DiggingCameraController.h"
 #include "minigames/digging/DiggingDataSO.h"
+#include "minigames/digging/DiggingGameplayController.h"
 #include "minigames/digging/DiggingRules.h"
+#include "minigames/digging/DiggingSite.h"
 
 namespace vx {
 namespace {
@@ -102,6 +104,16 @@ TEST_F(DiggingRulesTest, TheFieldOfViewNarrowsOnScreensBroaderThanTheReference) 
     EXPECT_FLOAT_EQ(DiggingCameraController::FieldOfView(0.75f), 45);
     EXPECT_FLOAT_EQ(DiggingCameraController::FieldOfView(9 / 19.5f), 60);
     EXPECT_FLOAT_EQ(DiggingCameraController::FieldOfView(0.5625f), 60);
+}
+
+TEST_F(DiggingRulesTest, TheFieldRefusesASiteMissingOrOutOfItsCell) {
+    DiggingGameplayController& field =
+        *Template<>("scenes/digging-scene").Instantiate().GetInChildren<DiggingGameplayController>();
+    EXPECT_NO_THROW(field.Validate());
+    field.diggingSites[1]->GetObject().SetLocalPosition(DiggingRules::SiteCenter(2));
+    EXPECT_THAT([&] { field.Validate(); }, FailsWith("site 1 must stand"));
+    field.diggingSites.pop_back();
+    EXPECT_THAT([&] { field.Validate(); }, FailsWith("the 16 sites"));
 }
 
 }  // namespace

@@ -64,6 +64,13 @@ void DiggingGameplayController::Describe(Fields& f) {
 void DiggingGameplayController::Validate() const {
     Expect(std::ssize(diggingSites) == DiggingDataSO::SITE_COUNT, "needs the {} sites of the field",
            DiggingDataSO::SITE_COUNT);
+    // A tap finds its site by the cell that it falls in.
+    for (int i = 0; i < std::ssize(diggingSites); ++i) {
+        const Object& site = diggingSites[i]->GetObject();
+        const Vec3 center = DiggingRules::SiteCenter(i);
+        Expect(site.Parent() == diggingSiteHolder.Get() && glm::distance(site.LocalPosition(), center) < 0.01f,
+               "site {} must stand on the holder at ({}, {})", i, center.x, center.z);
+    }
 }
 
 void DiggingGameplayController::Init(DiggingDataRuntime& diggingDataRuntime) {
