@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Error.h"
+#include "base/Files.h"
 
 namespace vx {
 namespace {
@@ -67,11 +68,33 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std
     _triangleCount = static_cast<int>(_indices.size() / 3);
 }
 
-void Mesh::NoteUploaded() const {
-    if (!_releasesOnUpload || _isReleased) return;
+bool Mesh::NoteUploaded() const {
+    if ((!_releasesOnUpload && assetId.empty()) || _isReleased) return false;
     _isReleased = true;
     std::vector<Vertex>().swap(_vertices);
     std::vector<std::uint32_t>().swap(_indices);
+    return true;
+}
+
+const std::vector<Vertex>& Mesh::Vertices() const {
+    Restore();
+    return _vertices;
+}
+
+const std::vector<std::uint32_t>& Mesh::Indices() const {
+    Restore();
+    return _indices;
+}
+
+void Mesh::Restore() const {
+    if (!_isReleased || assetId.empty()) return;
+    const Path file = Assets::Locate(assetId, EXTENSION);
+    const std::shared_ptr<Mesh> again = Load(ReadFile(file));
+    Expect(again->_vertexCount == _vertexCount && again->_triangleCount == _triangleCount,
+           "the mesh '{}' changed on disk after it was loaded", assetId);
+    _vertices = std::move(again->_vertices);
+    _indices = std::move(again->_indices);
+    _isReleased = false;
 }
 
 std::shared_ptr<Mesh> Mesh::Load(const std::string& bytes) {
@@ -82,10 +105,10 @@ std::shared_ptr<Mesh> Mesh::Load(const std::string& bytes) {
 }
 
 std::string Mesh::Save() const {
-    Expect(!_isReleased, "a released mesh cannot be saved");
+    Expect(!IsReleased(), "a released mesh cannot be saved");
     std::string bytes;
-    WriteList(bytes, _vertices);
-    WriteList(bytes, _indices);
+    WriteList(bytes, Vertices());
+    WriteList(bytes, Indices());
     WriteList(bytes, _subMeshes);
     return bytes;
 }

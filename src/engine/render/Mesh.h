@@ -45,9 +45,9 @@ public:
     /// Without sub-meshes, all indices make one. Throws when an index or a sub-mesh is out of range.
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, std::vector<SubMesh> subMeshes = {});
 
-    /// Empty once released.
-    const std::vector<Vertex>& Vertices() const { return _vertices; }
-    const std::vector<std::uint32_t>& Indices() const { return _indices; }
+    /// A released mesh that came from a file reads them from it again; one made in code has none left.
+    const std::vector<Vertex>& Vertices() const;
+    const std::vector<std::uint32_t>& Indices() const;
     const std::vector<SubMesh>& SubMeshes() const { return _subMeshes; }
     int VertexCount() const { return _vertexCount; }
     int TriangleCount() const { return _triangleCount; }
@@ -57,13 +57,14 @@ public:
     bool Sways() const { return _sways; }
     const Revision& GetRevision() const { return _revision; }
 
-    /// For a large mesh that is only ever drawn, such as a map's combined ground: lets its vertices and indices go once
-    /// the graphics driver holds its own copy, so that the memory is not taken twice. Counts, sub-meshes and bounds
-    /// stay.
+    /// For a large mesh made in code that is only ever drawn, such as a map's combined ground: lets its vertices and
+    /// indices go once the graphics driver holds its own copy, so that the memory is not taken twice. Counts,
+    /// sub-meshes and bounds stay. A mesh loaded from a file always lets them go, as it can read them again.
     void ReleaseOnceUploaded() { _releasesOnUpload = true; }
-    /// Called by the renderer once it has its copy.
-    void NoteUploaded() const;
-    bool IsReleased() const { return _isReleased; }
+    /// Called by the renderer once it has its copy. Whether it let the vertices go.
+    bool NoteUploaded() const;
+    /// Whether its vertices are gone for good.
+    bool IsReleased() const { return _isReleased && assetId.empty(); }
 
     /// One sub-mesh of a mesh, placed by a matrix.
     struct Piece {
@@ -76,6 +77,9 @@ public:
     static Mesh Combine(std::span<const Piece> pieces, Combining combining = Combining::IntoOneSubMesh);
 
 private:
+    /// Reads the vertices and indices of a released mesh from its file again.
+    void Restore() const;
+
     // Uploading changes nothing that can be seen but what the owner let go.
     mutable std::vector<Vertex> _vertices;
     mutable std::vector<std::uint32_t> _indices;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/input/Screen.h"
 #include "engine/particles/Emitter.h"
 #include "engine/particles/ParticleSystem.h"
@@ -95,6 +97,25 @@ TEST_F(RendererTest, AMeshThatIsOnlyDrawnLetsItsDataGoOnceUploadedAndStillShows)
     EXPECT_EQ(PixelAt(0, 0), Rgba8(255, 0, 0, 255));
     // One that may still be read keeps its data.
     EXPECT_EQ(AddSquare({0, 1, 0}, GREEN).mesh->Vertices().size(), 4u);
+}
+
+TEST_F(RendererTest, AMeshFromAFileLetsItsDataGoOnceUploadedAndReadsItAgainWhenAsked) {
+    MeshRenderer& square = AddSquare({0, 0, 0}, RED);
+    const std::string bytes = square.mesh->Save();
+    PutData("shapes/square.mesh", bytes);
+    square.mesh = Assets::Load<Mesh>("shapes/square");
+    const Mesh& mesh = *square.mesh;
+    EXPECT_EQ(PixelAt(0, 0), Rgba8(255, 0, 0, 255));
+    EXPECT_FALSE(mesh.IsReleased());
+    // Only the file has them now.
+    std::filesystem::remove(Assets::Locate("shapes/square", Mesh::EXTENSION));
+    EXPECT_ANY_THROW(mesh.Vertices());
+    // What reads it, such as a map that combines it into its ground, gets the whole mesh back.
+    PutData("shapes/square.mesh", bytes);
+    EXPECT_EQ(mesh.Vertices().size(), 4u);
+    const Mesh::Piece piece{&mesh, 0, Mat4(1)};
+    EXPECT_EQ(Mesh::Combine({&piece, 1}).TriangleCount(), 2);
+    EXPECT_EQ(PixelAt(0, 0), Rgba8(255, 0, 0, 255));
 }
 
 TEST_F(RendererTest, TheWindMovesOnlyWhatSways) {

@@ -73,8 +73,7 @@ void Uploads::Bind(const Mesh& mesh) {
     Expect(!mesh.IsReleased(), "the mesh '{}' was released and cannot be uploaded again", mesh.assetId);
     Fill(GL_ARRAY_BUFFER, copy.vertices, Stored(mesh.Vertices()));
     Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices());
-    mesh.NoteUploaded();
-    _hasFreed |= mesh.IsReleased();
+    _hasFreed |= mesh.NoteUploaded();
     SetAttribute<StoredVertex>(0, 3, GL_FLOAT, offsetof(StoredVertex, position));
     SetAttribute<StoredVertex>(1, 3, GL_BYTE, offsetof(StoredVertex, normal));
     SetAttribute<StoredVertex>(2, 2, GL_FLOAT, offsetof(StoredVertex, uv));
