@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasBody.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/Error.h"
@@ -41,13 +42,11 @@ CanvasBody::Motion CanvasBody::Step(Motion motion, float impulse, float seconds)
     float velocity = motion.velocity + impulse / mass - gravity * seconds;
     velocity *= std::max(0.0f, 1 - drag * seconds);
     float y = motion.y + velocity * seconds;
-    // A stop takes what would carry the body past it.
-    if (y < bottom) {
-        y = bottom;
-        velocity = velocity < 0 ? -velocity * bounce : velocity;
-    } else if (y > top) {
-        y = top;
-        velocity = velocity > 0 ? -velocity * bounce : velocity;
+    // A stop turns the body back, and one that would come off it slower than a step of gravity rests there.
+    if (y < bottom || y > top) {
+        y = std::clamp(y, bottom, top);
+        velocity *= -bounce;
+        if (std::abs(velocity) <= std::abs(gravity) * seconds) velocity = 0;
     }
     return {y, velocity};
 }
