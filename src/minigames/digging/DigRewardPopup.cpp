@@ -11,8 +11,6 @@ namespace vx {
 
 namespace {
 
-constexpr float ICON_SIZE = 300;
-
 RewardLook LookOfCurrency(const CurrencyAsset& currency) {
     return {currency.icon, currency.name};
 }
@@ -43,7 +41,8 @@ RewardLook DigRewardPopup::LookOf(int rewardID, BagAssetType bagAssetType) {
 
 void DigRewardPopup::Init(int rewardID, int ammount, int bagAssetType) {
     rewardText->SetText(Format("{0} ", ammount));
-    LookOf(rewardID, static_cast<BagAssetType>(bagAssetType)).ShowIcon(*rewardImage, ICON_SIZE);
+    // The image keeps its size and the icon's aspect, so that small currency pictures show as large as item ones.
+    rewardImage->SetSprite(LookOf(rewardID, static_cast<BagAssetType>(bagAssetType)).icon);
 }
 
 void DigRewardPopup::OnButtonClick_Claim() {

@@ -12,12 +12,6 @@
 
 namespace vx {
 
-namespace {
-
-constexpr float ICON_SIZE = 110;
-
-}  // namespace
-
 VX_REGISTER(DiggingSiteDialog);
 
 void DiggingSiteDialog::Describe(Fields& f) {
@@ -54,7 +48,7 @@ void DiggingSiteDialog::SetRewardSprite(int rewardID, int bagAssetType, int ammo
     textDigging->SetActive(false);
     const RewardLook look = DigRewardPopup::LookOf(rewardID, static_cast<BagAssetType>(bagAssetType));
     rewardImage->SetActive(true);
-    look.ShowIcon(*rewardImage, ICON_SIZE);
+    rewardImage->SetSprite(look.icon);
     textAmmount->SetActive(true);
     textAmmount->SetText(Format("{0} ", ammount) + look.name);
 }
