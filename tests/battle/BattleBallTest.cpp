@@ -112,5 +112,27 @@ TEST(BallFlightTest, AFlightBesideItsTargetLandsAtOnceAndAThrowFromTheTrainerHom
     EXPECT_LT(seconds, 1.5f);
 }
 
+TEST(BallFlightTest, AThrowThatWouldCircleItsTargetLandsOnceWithinAStep) {
+    // Throws whose last steps pass on either side of the target, a little farther than it counts as reached: the
+    // heading lags a step behind the turn, so they would circle it and the battle would wait for ever.
+    const Curve turnRate{{0, 3}, {0.15f, 12}, {0.3f, 45}, {0.5f, 180, Ease::InQuad}};
+    for (const auto& [yaw, target] :
+         {std::pair{0.264f, Vec3(0.509f, 0.1f, 1.437f)}, std::pair{4.332f, Vec3(-0.753f, 0.1f, 1.428f)},
+          std::pair{5.052f, Vec3(0.215f, 0.1f, 1.394f)}}) {
+        SCOPED_TRACE(yaw);
+        const Vec3 forward(std::sin(yaw), 0, std::cos(yaw));
+        const Vec3 right(std::cos(yaw), 0, -std::sin(yaw));
+        ZKR::Ball::Step step{Vec3(0, 0.2f, 0), LookRotation(Normalized(forward + Vec3(0, 0.5f, 0) + right)), false};
+        float seconds = 0;
+        while (seconds < 5 && !step.arrived) {
+            seconds += Time::FIXED_STEP;
+            step =
+                ZKR::Ball::Fly(step.position, step.rotation, target, 10, turnRate.Evaluate(seconds), Time::FIXED_STEP);
+        }
+        EXPECT_TRUE(step.arrived);
+        EXPECT_LT(seconds, 1.5f);
+    }
+}
+
 }  // namespace
 }  // namespace vx

@@ -1,5 +1,7 @@
 #include "battle/controller/Ball.h"
 
+#include <algorithm>
+
 #include "battle/controller/CameraManager.h"
 #include "battle/creature/EffectManager.h"
 #include "battle/creature/MonsterController.h"
@@ -51,9 +53,11 @@ void Ball::Move(Action callback, const Vec3& forward, const Vec3& end) {
 Ball::Step Ball::Fly(const Vec3& position, const Quat& rotation, const Vec3& target, float speed, float turnDegrees,
                      float seconds) {
     // The arrival is judged where the ball stands, before this step moves it: a ball thrown from right beside its
-    // target lands at once rather than overshooting it and circling back.
+    // target lands at once rather than overshooting it and circling back. Within one step's length it lands too: it
+    // moves along the heading it had before turning, so closer in it could circle its target for ever.
     Step step{position, RotateTowards(rotation, LookRotation(target - position), turnDegrees), false};
-    step.arrived = SquaredLength(target - position) <= ARRIVAL_DISTANCE_SQUARED;
+    const float reach = speed * seconds;
+    step.arrived = SquaredLength(target - position) <= std::max(ARRIVAL_DISTANCE_SQUARED, reach * reach);
     // It moves along the heading that it had as the step began; the turn tells on the next one.
     if (!step.arrived) step.position += (rotation * FORWARD) * speed * seconds;
     return step;

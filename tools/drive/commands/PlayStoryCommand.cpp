@@ -1,10 +1,16 @@
 #include <array>
 #include <map>
+#include <typeindex>
+#include <vector>
 
+#include "base/Log.h"
 #include "core/data/AssetsSO.h"
 #include "core/save/SavedData.h"
 #include "drive/Commands.h"
 #include "drive/Controls.h"
+#include "drive/commands/StoryMoves.h"
+#include "quest/cutscenes/BattleCutscene2DStep.h"
+#include "quest/cutscenes/IntroCityCutSceneQuestStep.h"
 #include "quest/cutscenes/IntroCutscene2DStep.h"
 #include "quest/driver/QuestDataAssetSO.h"
 #include "quest/driver/QuestHandler.h"
@@ -12,63 +18,97 @@
 #include "quest/steps/IntroCreateCharacterQuestStep.h"
 #include "quest/steps/IntroNPCFightQuestStep.h"
 #include "quest/steps/Quest1CollectAppleStep.h"
-#include "world/npc/NpcController.h"
+#include "quest/steps/Quest2CollectOrbStep.h"
+#include "quest/steps/Quest2FightMonsterStep.h"
+#include "quest/steps/Quest4TrainerFightStep.h"
+#include "quest/steps/Quest5ShopFoodStep.h"
 #include "world/objects/Food.h"
-#include "world/player/PlayerController.h"
 #include "world/scene/GameplaySceneManager.h"
 
 namespace vx::drive {
 namespace {
 
-constexpr int MOST_STEPS = 200;
-constexpr int MOST_PAGE_TAPS = 40;
+constexpr int MOST_STAGES = 400;
 /// Each look waits a fifth of a second at most.
 constexpr int MOST_LOOKS = 150;
+
+/// The quests that teach feeding and evolving, after which the autoplayer does both by itself.
+constexpr int FEEDING_LESSON = 1;
+constexpr int EVOLUTION_LESSON = 4;
+/// How many creatures of the collection it feeds.
+constexpr int TEAM = 3;
 
 /// The creator's button of each starter.
 const std::map<int, std::string_view> STARTER_BUTTONS{{2, "Grass"}, {10, "Fire"}, {16, "Water"}};
 
-/// How long the autoplayer walks towards one thing before it gives up.
-constexpr double MOST_WALK_SECONDS = 60;
-constexpr double STICK_SECONDS = 0.25;
-/// From the village's start along its south lane, up the north road and into the meadow lane, clear of the doors.
-constexpr std::array<Vec2, 3> TO_THE_MEADOW{{{22.5f, 6.3f}, {22.5f, 14.2f}, {19.5f, 14.2f}}};
-/// North of this the player is out of the village already, as after a restart among the apples.
-constexpr float MEADOW_SOUTH_EDGE = 12;
+/// What the autoplayer does in a stage, in order.
+enum class Move {
+    /// Taps through a book's pages.
+    Pages,
+    /// Makes the character with the starter asked for.
+    Create,
+    /// Goes to the stage's target and plays whoever engages: talk, fight and the lines after.
+    Meet,
+    /// The same, and catches the creature it beats.
+    Catch,
+    /// Walks to the stage's target, which moves the story on when reached.
+    Reach,
+    /// Picks up every apple of the container.
+    Apples,
+    /// Hears out what is said.
+    Listen,
+    /// Follows the lesson's pointer through the menus and home again.
+    Pointer,
+    /// Takes the reward popup.
+    Reward,
+    /// Watches until the stage moves on by itself.
+    Watch,
+};
 
-Vec3 PlayerPosition() {
-    return GameplaySceneManager::Instance()->player->Position();
-}
+/// A stage of a step class, or all of them with ANY, and its moves.
+struct Play {
+    static constexpr int ANY = -1;
+    std::type_index step;
+    int stage;
+    std::vector<Move> moves;
+};
 
-/// Walks by the joystick towards a point on the ground, sidestepping for a moment when something stops it.
-void WalkTo(Driver& driver, Vec2 target, float near, const std::function<bool()>& done) {
-    Vec3 last = PlayerPosition();
-    int stuck = 0;
-    for (double walked = 0; walked < MOST_WALK_SECONDS && !done(); walked += STICK_SECONDS) {
-        const Vec3 at = PlayerPosition();
-        const Vec2 way = target - Vec2(at.x, at.z);
-        if (glm::length(way) <= near) return;
-        Vec2 tilt = glm::normalize(way);
-        stuck = glm::distance(Vec2(at.x, at.z), Vec2(last.x, last.z)) < 0.05f ? stuck + 1 : 0;
-        if (stuck > 1) tilt = Vec2(-tilt.y, tilt.x);
-        last = at;
-        Expect(HoldStick(driver, tilt, STICK_SECONDS), "the joystick is not there to walk with");
+/// The story, step by step. A step whose class is not here stops the autoplayer.
+const std::vector<Play> PLAYS{
+    {typeid(IntroCutscene2DStep), Play::ANY, {Move::Pages}},
+    {typeid(IntroCreateCharacterQuestStep), Play::ANY, {Move::Create}},
+    {typeid(IntroNPCFightQuestStep), 0, {Move::Watch}},
+    {typeid(IntroNPCFightQuestStep), 1, {Move::Meet, Move::Reward}},
+    {typeid(Quest1CollectAppleStep), 0, {Move::Apples}},
+    {typeid(Quest1CollectAppleStep), 1, {Move::Pointer}},
+    {typeid(Quest2FightMonsterStep), 0, {Move::Meet}},
+    {typeid(Quest2FightMonsterStep), 1, {Move::Catch}},
+    {typeid(Quest2CollectOrbStep), 0, {Move::Reach}},
+    {typeid(Quest2CollectOrbStep), 1, {Move::Listen, Move::Reward}},
+    {typeid(BattleCutscene2DStep), 0, {Move::Reach}},
+    {typeid(BattleCutscene2DStep), 1, {Move::Pages}},
+    {typeid(IntroCityCutSceneQuestStep), Play::ANY, {Move::Watch}},
+    {typeid(Quest4TrainerFightStep), 0, {Move::Pointer, Move::Meet}},
+    {typeid(Quest4TrainerFightStep), 1, {Move::Watch, Move::Meet}},
+    {typeid(Quest4TrainerFightStep), 2, {Move::Pointer}},
+    {typeid(Quest5ShopFoodStep), 0, {Move::Meet}},
+    {typeid(Quest5ShopFoodStep), 1, {Move::Meet, Move::Pointer}},
+    {typeid(Quest5ShopFoodStep), 2, {Move::Pointer}},
+};
+
+const Play* PlayOf(const BaseQuestStep& step, int stage) {
+    for (const Play& play : PLAYS) {
+        if (play.step == std::type_index(typeid(step)) && (play.stage == Play::ANY || play.stage == stage)) {
+            return &play;
+        }
     }
+    return nullptr;
 }
-
-/// From the rival's place: up the road from the village, and up to him across the way that he watches.
-constexpr std::array<Vec2, 2> TO_THE_RIVAL{{{0.4f, -5}, {0.4f, -0.9f}}};
-constexpr int MOST_BATTLE_LOOKS = 300;
-constexpr int MOST_LINE_TAPS = 30;
 
 /// The steps that come before there is a map, which bring their own screen.
 bool IsBeforeTheMap(const BaseQuestStep& step) {
-    return dynamic_cast<const IntroCutscene2DStep*>(&step) || dynamic_cast<const IntroCreateCharacterQuestStep*>(&step);
-}
-
-BaseQuestStep* CurrentStep() {
-    const auto& steps = QuestHandler::ListCurrentQuestStep();
-    return steps.empty() ? nullptr : steps.front().Get();
+    // Exactly these: the story's other books are made like the opening.
+    return typeid(step) == typeid(IntroCutscene2DStep) || typeid(step) == typeid(IntroCreateCharacterQuestStep);
 }
 
 bool IsOver(int untilQuest) {
@@ -76,7 +116,64 @@ bool IsOver(int untilQuest) {
     return current >= QuestHandler::QuestDataAsset().TotalMainQuest() || (untilQuest >= 0 && current >= untilQuest);
 }
 
-/// Plays the story by touch, one step after another, until that quest is current or the story is over. A step that
+void Create(StoryMoves& moves, std::string_view button) {
+    if (moves.Shown("Next")) {
+        for (int page = 0; page < 3; ++page) {
+            moves.Run("until control=Next 20");
+            if (page == 2) moves.Run(fmt::format("press {}", button));
+            moves.Run("press Next");
+            moves.Run("wait 1");
+        }
+    }
+    moves.Run("press Play");
+    moves.Run("until control=Settings 15");
+}
+
+void PickApples(StoryMoves& moves, const Quest1CollectAppleStep& apples) {
+    const Ref<BaseQuestStep> step(const_cast<Quest1CollectAppleStep*>(&apples));
+    const auto picked = [step] { return !step || step->QuestStepProgress() > 0; };
+    for (int apple = 0; apple < 10 && !picked(); ++apple) {
+        Food* food = apples.appleContainer->GetClosestFoot(StoryMoves::PlayerPosition());
+        if (!food) break;
+        const Vec3 at = food->Position();
+        moves.WalkTo(Vec2(at.x, at.z), 0.3f, [target = Ref<Food>(food)] { return !target || !target->IsActive(); });
+        moves.Run("wait 1");
+    }
+    Expect(picked(), "the autoplayer did not get to every apple");
+}
+
+/// Plays one stage by its moves.
+void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::string_view starterButton) {
+    const int stage = step.QuestStepProgress();
+    const Ref<BaseQuestStep> live(step);
+    const auto moved = [live, stage] {
+        return !live || StoryMoves::CurrentStep() != live.Get() || live->QuestStepProgress() != stage;
+    };
+    for (const Move move : play.moves) {
+        if (!live) return;
+        // What the last stage left over the map goes before a walk.
+        if (move == Move::Meet || move == Move::Catch || move == Move::Reach || move == Move::Apples) {
+            moves.Settle();
+            // Food goes to the team before every walk once the feeding lesson is done; evolving is left to the
+            // lesson that first asks for it.
+            if (step.QuestID() > FEEDING_LESSON) moves.Feed(TEAM, step.QuestID() > EVOLUTION_LESSON);
+        }
+        switch (move) {
+            case Move::Pages: moves.TurnPages(); break;
+            case Move::Create: Create(moves, starterButton); break;
+            case Move::Meet: moves.Meet(false, moved); break;
+            case Move::Catch: moves.Meet(true, moved); break;
+            case Move::Reach: moves.Meet(false, moved); break;
+            case Move::Apples: PickApples(moves, dynamic_cast<Quest1CollectAppleStep&>(step)); break;
+            case Move::Listen: moves.HearOut(); break;
+            case Move::Pointer: moves.FollowPointer(step); break;
+            case Move::Reward: moves.TakeReward(10); break;
+            case Move::Watch: moves.AwaitChange(step, stage, 30); break;
+        }
+    }
+}
+
+/// Plays the story by touch, one stage after another, until that quest is current or the story is over. A step that
 /// it does not know how to play stops it with a failure.
 Json PlayStory(Driver& driver, Arguments& arguments) {
     const int starter = static_cast<int>(arguments.Number());
@@ -84,126 +181,49 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
     arguments.End();
     const auto button = STARTER_BUTTONS.find(starter);
     Expect(button != STARTER_BUTTONS.end(), "the starters are 2, 10 and 16");
-    const auto run = [&](std::string_view line) {
-        const Json answer = Execute(driver, line);
-        Expect(answer.Get("ok").AsBool(), "{}: {}", line, answer.Dump());
-    };
-    const auto shown = [&](std::string_view control) {
-        return Execute(driver, fmt::format("until control={} 0.2", control)).Get("ok").AsBool();
-    };
+    StoryMoves moves(driver);
 
+    // Until a step is live and shows what it waits for: a book's page or the creator before the map, else the map.
     const auto awaitStep = [&] {
         for (int look = 0; look < MOST_LOOKS; ++look) {
-            const BaseQuestStep* step = CurrentStep();
-            if (!step) {
-                run("wait 0.2");
-            } else if (!IsBeforeTheMap(*step) || shown("Turn") || shown("Next") || shown("Play")) {
+            const BaseQuestStep* step = StoryMoves::CurrentStep();
+            if (!step || step->IsCompleting()) {
+                moves.Run("wait 0.2");
+            } else if (!IsBeforeTheMap(*step) || moves.Shown("Turn") || moves.Shown("Next") || moves.Shown("Play")) {
                 return;
             }
         }
-        Fail("no step of the story came up");
+        const BaseQuestStep* step = StoryMoves::CurrentStep();
+        Fail("no step of the story came up: {}", !step                  ? "none is live"
+                                                 : step->IsCompleting() ? "it is completing"
+                                                                        : "it shows nothing");
     };
 
-    // Waits for someone to speak, and taps through what they say, line by line.
-    const auto hearOut = [&] {
-        run("until control=Skip 10");
-        for (int tap = 0; tap < MOST_LINE_TAPS && shown("Skip"); ++tap) {
-            run("press Skip");
-            run("wait 0.3");
-        }
-    };
-    // A battle by touch: what the pointer shows, else the strike, until the result's Continue; then the map again.
-    const auto fight = [&] {
-        run("until state=Battle 20");
-        for (int look = 0; look < MOST_BATTLE_LOOKS && !shown("Continue"); ++look) {
-            if (shown("Pointer")) {
-                run("press Pointer");
-                run("wait 0.6");
-            } else if (shown("Strike")) {
-                run("press Strike");
-                run("wait 1");
-            } else {
-                run("wait 0.3");
-            }
-        }
-        run("press Continue");
-        run("until state=BasicMovement 20");
-    };
-
-    run("until scene=gameplay-scene 30");
+    moves.Run("until scene=gameplay-scene 30");
     std::array<int, 3> last{-1, -1, -1};
-    for (int played = 0; played < MOST_STEPS && !IsOver(untilQuest); ++played) {
+    for (int played = 0; played < MOST_STAGES && !IsOver(untilQuest); ++played) {
         awaitStep();
-        const BaseQuestStep* step = CurrentStep();
+        BaseQuestStep* step = StoryMoves::CurrentStep();
         Expect(step != nullptr, "no quest step is live");
         const int quest = step->QuestID();
         const int stepID = step->QuestDataRuntimeOf()->questStep.questStepID;
-        const std::array<int, 3> at{quest, stepID, step->QuestStepProgress()};
-        Expect(at != last, "the autoplayer is stuck at stage {} of step {} of quest {}", at[2], stepID, quest);
+        const int stage = step->QuestStepProgress();
+        const std::array<int, 3> at{quest, stepID, stage};
+        Expect(at != last, "the autoplayer is stuck at stage {} of step {} of quest {}", stage, stepID, quest);
         last = at;
-        if (dynamic_cast<const IntroCutscene2DStep*>(step)) {
-            for (int tap = 0; tap < MOST_PAGE_TAPS && shown("Turn"); ++tap) run("press Turn");
-        } else if (dynamic_cast<const IntroCreateCharacterQuestStep*>(step)) {
-            if (shown("Next")) {
-                for (int page = 0; page < 3; ++page) {
-                    run("until control=Next 20");
-                    if (page == 2) run(fmt::format("press {}", button->second));
-                    run("press Next");
-                    run("wait 1");
-                }
-            }
-            run("press Play");
-            run("until control=Settings 15");
-        } else if (dynamic_cast<const IntroNPCFightQuestStep*>(step)) {
-            // The shot over the village, then up the road to the rival, who comes down to challenge.
-            run("until control=Settings 15");
-            const Ref<NpcController> rival = step->npcsInQuestStep.at(0);
-            const Vec3 stand = rival->character->Position();
-            const auto engaged = [] { return NpcController::Engaged() != nullptr; };
-            for (const Vec2& offset : TO_THE_RIVAL) {
-                WalkTo(driver, Vec2(stand.x, stand.z) + offset, 0.35f, engaged);
-            }
-            Expect(engaged(), "the rival did not notice the player");
-            hearOut();
-            fight();
-            hearOut();
-            // The quest's reward comes behind the fade, before the next quest.
-            run("until control=Continue 10");
-            run("press Continue");
-        } else if (const auto* apples = dynamic_cast<const Quest1CollectAppleStep*>(step)) {
-            // Into the meadow, then to the nearest apple each time, until the last one moves the step on.
-            const auto picked = [apples] { return apples->QuestStepProgress() > 0; };
-            run("until control=Settings 15");
-            if (PlayerPosition().z < MEADOW_SOUTH_EDGE) {
-                for (const Vec2& point : TO_THE_MEADOW) WalkTo(driver, point, 0.5f, picked);
-            }
-            for (int apple = 0; apple < 10 && !picked(); ++apple) {
-                Food* food = apples->appleContainer->GetClosestFoot(PlayerPosition());
-                if (!food) break;
-                const Vec3 at = food->Position();
-                WalkTo(driver, Vec2(at.x, at.z), 0.3f,
-                       [target = Ref<Food>(food)] { return !target || !target->IsActive(); });
-                run("wait 1");
-            }
-            Expect(picked(), "the autoplayer did not get to every apple");
-            // The feeding lesson: the pointer leads to the upgrade screen, the feed button and home again.
-            for (int tap = 0; tap < 12 && CurrentStep() == step && shown("Pointer"); ++tap) {
-                run("press Pointer");
-                run("wait 1");
-            }
-            if (CurrentStep() == step && !Execute(driver, "until screen=HomeScreen 0.2").Get("ok").AsBool()) {
-                // The feed button is on the creature's own panel, which hides the bar: back to the list first.
-                if (shown("Back")) {
-                    run("press Back");
-                    run("wait 1");
-                }
-                run("press Home");
-            }
-        } else {
-            Fail("the autoplayer cannot play step {} of quest {} yet", stepID, quest);
+        if (stage >= step->TotalQuestProgress()) {
+            // Done, and waiting for the player to come home from the lesson's screens.
+            moves.LeaveScreens();
+            moves.Run("wait 1.5");
+            continue;
         }
-        // The next step comes behind the fade.
-        run("wait 1.5");
+        const Play* play = PlayOf(*step, stage);
+        if (!play) Fail("the autoplayer cannot play stage {} of step {} of quest {} yet", stage, stepID, quest);
+        Log::Info("The autoplayer plays stage {} of step {} of quest {}", stage, stepID, quest);
+        PlayStage(moves, *step, *play, button->second);
+        // The next stage or step comes behind the fade, and a quest's rewards with it.
+        moves.Run("wait 1.5");
+        moves.TakeReward(0.5);
     }
     return {};
 }

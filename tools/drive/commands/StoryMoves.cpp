@@ -1,0 +1,420 @@
+#include "drive/commands/StoryMoves.h"
+
+#include <algorithm>
+
+#include "core/save/SavedData.h"
+#include "drive/Commands.h"
+#include "drive/Controls.h"
+#include "drive/commands/GroundPath.h"
+#include "engine/canvas/CanvasProbe.h"
+#include "map/controllers/MainMapController.h"
+#include "map/controllers/WorldMapController.h"
+#include "quest/driver/BaseQuestStep.h"
+#include "quest/driver/GameObjectQuest.h"
+#include "quest/driver/NavigateCustomComponent.h"
+#include "quest/driver/QuestHandler.h"
+#include "world/npc/NpcController.h"
+#include "world/player/PlayerController.h"
+#include "world/scene/GameplaySceneManager.h"
+
+namespace vx::drive {
+namespace {
+
+/// The joystick's direction is looked at again this often while walking.
+constexpr double STEER_SECONDS = 0.1;
+/// A walk that gains less than this in a second is stuck, and looks for its way again.
+constexpr float STUCK_GAIN = 0.15f;
+constexpr int MOST_REPLANS = 6;
+/// A waypoint on the way counts as passed this near.
+constexpr float PASS_REACH = 0.35f;
+/// Walking on into a door, stairs or an edge until the journey starts.
+constexpr double WALK_IN_SECONDS = 2;
+/// Near enough to a target to touch its trigger, without standing on it.
+constexpr float TARGET_REACH = 0.45f;
+/// The talk button that shows this near the target is the target's.
+constexpr float TALK_REACH = 1.6f;
+constexpr int MOST_LINE_TAPS = 40;
+constexpr int MOST_MEETINGS = 8;
+constexpr int MOST_FEEDS = 30;
+/// Creatures taken into a battle.
+constexpr int TEAM_SIZE = 3;
+constexpr int MOST_BATTLE_LOOKS = 600;
+constexpr int MOST_POINTER_TAPS = 16;
+
+bool IsBasicMovement() {
+    const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
+    return scene && scene->player && scene->state == GameState::BasicMovement && !scene->IsTravelling();
+}
+
+}  // namespace
+
+BaseQuestStep* StoryMoves::CurrentStep() {
+    const auto& steps = QuestHandler::ListCurrentQuestStep();
+    return steps.empty() ? nullptr : steps.front().Get();
+}
+
+Vec3 StoryMoves::PlayerPosition() {
+    return GameplaySceneManager::Instance()->player->Position();
+}
+
+std::array<int, 3> StoryMoves::ShownMap() {
+    const TransformDataRuntime& at = TransformData();
+    return {at.currentWorldID, at.currentIndoorID, at.currentIndoorLayer};
+}
+
+void StoryMoves::Run(std::string_view line) {
+    const Json answer = Execute(_driver, line);
+    Expect(answer.Get("ok").AsBool(), "{}: {}", line, answer.Dump());
+}
+
+bool StoryMoves::Shown(std::string_view control, double seconds) {
+    return Execute(_driver, fmt::format("until control={} {}", control, seconds)).Get("ok").AsBool();
+}
+
+bool StoryMoves::PressIfShown(std::string_view control) {
+    if (!Shown(control)) return false;
+    Run(fmt::format("press {}", control));
+    return true;
+}
+
+bool StoryMoves::IsInterrupted() const {
+    return NpcController::Engaged() != nullptr || !IsBasicMovement();
+}
+
+std::vector<Vec2> StoryMoves::ThingsToAvoid(const Object* target) const {
+    std::vector<Vec2> points;
+    const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
+    if (!scene || !scene->worldMapController) return points;
+    const auto collect = [&](const Object* holder) {
+        if (!holder) return;
+        for (const NpcController* npc : holder->GetAllInChildren<NpcController>()) {
+            if (!npc->IsActive() || !npc->character || &npc->GetObject() == target) continue;
+            const Vec3 at = npc->character->Position();
+            points.emplace_back(at.x, at.z);
+        }
+    };
+    if (const Ref<MainMapController> outdoors = scene->worldMapController->mainMapController) {
+        collect(outdoors->npcHolder.Get());
+    }
+    return points;
+}
+
+bool StoryMoves::WalkTo(Vec2 point, float near, const std::function<bool()>& done) {
+    const auto map = ShownMap();
+    const auto stop = [&] { return (done && done()) || IsInterrupted() || ShownMap() != map; };
+    const auto arrived = [&] {
+        const Vec3 at = PlayerPosition();
+        return glm::distance(Vec2(at.x, at.z), point) <= near;
+    };
+    // The joystick shows once the home screen is up again, after a fade or a popup.
+    _driver.WaitUntil([] { return PlanStickDrag({0, 1}).has_value(); }, 15);
+    double walked = 0;
+    for (int plan = 0; plan <= MOST_REPLANS && walked < MOST_WALK_SECONDS; ++plan) {
+        if (stop() || arrived()) break;
+        const Vec3 from = PlayerPosition();
+        GroundPath ground;
+        const std::vector<Vec2> way = ground.Find({from.x, from.z}, point, near, ThingsToAvoid(nullptr));
+        if (way.empty()) break;
+        const auto drag = PlanStickDrag({0, 1});
+        Expect(drag.has_value(), "the joystick is not there to walk with");
+        const float reach = glm::distance(drag->from, drag->to);
+        _driver.TouchDown(drag->from);
+        size_t next = 0;
+        Vec3 mark = PlayerPosition();
+        double sinceMark = 0;
+        bool stuck = false;
+        while (next < way.size() && walked < MOST_WALK_SECONDS && !stop()) {
+            const Vec3 at = PlayerPosition();
+            const Vec2 flat(at.x, at.z);
+            const bool last = next + 1 == way.size();
+            if (glm::distance(flat, way[next]) <= (last ? near : PASS_REACH)) {
+                ++next;
+                continue;
+            }
+            const Vec2 tilt = glm::normalize(way[next] - flat);
+            // The screen's y grows downwards, the stick's up.
+            _driver.TouchMove(drag->from + Vec2(tilt.x, -tilt.y) * reach);
+            _driver.Wait(STEER_SECONDS);
+            walked += STEER_SECONDS;
+            sinceMark += STEER_SECONDS;
+            if (sinceMark >= 1) {
+                const Vec3 now = PlayerPosition();
+                stuck = glm::distance(Vec2(now.x, now.z), Vec2(mark.x, mark.z)) < STUCK_GAIN;
+                mark = now;
+                sinceMark = 0;
+                if (stuck) break;
+            }
+        }
+        _driver.TouchUp(drag->from);
+        _driver.Wait(Driver::FRAME);
+        if (!stuck && next >= way.size()) break;
+        if (stuck) {
+            // Step aside for a moment before looking again.
+            const Vec2 aside = glm::normalize(Vec2(-(point.y - from.z), point.x - from.x) + Vec2(0.001f));
+            HoldStick(_driver, plan % 2 ? aside : -aside, 0.4);
+            walked += 0.4;
+        }
+    }
+    return arrived();
+}
+
+std::optional<Vec2> StoryMoves::TargetPoint(const BaseQuestStep& step, bool& isWay) const {
+    const auto map = ShownMap();
+    for (const NavigateCustomComponent& target : step.ListNavigateCustomComponent()) {
+        if (!target.IsNavigate() || !target.GetNavigateTransform()) continue;
+        // Placed as the arrow's marker would be.
+        Object probe("Probe");
+        if (map[1] < 0)
+            target.SetNavigateQuestOnMainMap(map[0], probe);
+        else
+            target.SetNavigateQuestInIndoorMap(map[0], map[1], map[2], probe);
+        if (!probe.IsActive()) continue;
+        const Vec3 at = probe.Position();
+        isWay = map[0] != target.mapID || map[1] != target.indoorID || (map[1] >= 0 && map[2] != target.indoorLayer);
+        return Vec2(at.x, at.z);
+    }
+    return std::nullopt;
+}
+
+void StoryMoves::GoToTarget(const std::function<bool()>& done) {
+    for (int leg = 0; leg < 6 && !(done && done()) && !IsInterrupted(); ++leg) {
+        const BaseQuestStep* step = CurrentStep();
+        Expect(step != nullptr, "no quest step is live");
+        bool isWay = false;
+        const auto point = TargetPoint(*step, isWay);
+        Expect(point.has_value(), "step {} of quest {} shows nothing to walk to",
+               step->QuestDataRuntimeOf()->questStep.questStepID, step->QuestID());
+        const auto map = ShownMap();
+        if (!isWay) {
+            WalkTo(*point, TARGET_REACH, done);
+            return;
+        }
+        // A door, stairs or edge: walk onto it and on, until the journey takes the player through.
+        WalkTo(*point, 0.25f, done);
+        if (ShownMap() == map && !IsInterrupted()) {
+            const Vec3 at = PlayerPosition();
+            const Vec2 on = *point - Vec2(at.x, at.z);
+            HoldStick(_driver, glm::length(on) > 0.05f ? glm::normalize(on) : Vec2(0, 1), WALK_IN_SECONDS);
+        }
+        _driver.WaitUntil([map] { return ShownMap() != map && IsBasicMovement(); }, 10);
+        Run("wait 0.5");
+    }
+}
+
+void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
+    Expect(CurrentStep() != nullptr, "no quest step is live");
+    // Someone who only talks shows the talk button, and only the target's is taken; a trainer or creature comes up
+    // by itself.
+    const auto engaged = [this] {
+        if (NpcController::Engaged()) return true;
+        const auto talk = CanvasProbe::FindControl("Talk");
+        bool isWay = false;
+        const BaseQuestStep* step = CurrentStep();
+        const auto target = step ? TargetPoint(*step, isWay) : std::nullopt;
+        const Vec3 at = PlayerPosition();
+        return talk && IsReachable(*talk) && target && !isWay && glm::distance(*target, Vec2(at.x, at.z)) < TALK_REACH;
+    };
+    // Whoever else takes notice on the way is played too, and the walk goes on.
+    for (int meeting = 0; meeting < MOST_MEETINGS && !moved(); ++meeting) {
+        GoToTarget([&] { return engaged() || moved(); });
+        if (moved()) return;
+        if (!engaged() && IsBasicMovement()) {
+            // A place that the stage waits for moves it on by itself.
+            Expect(_driver.WaitUntil(moved, 3), "nothing happened at the target of step {} of quest {}",
+                   CurrentStep()->QuestDataRuntimeOf()->questStep.questStepID, CurrentStep()->QuestID());
+            return;
+        }
+        // Only the step's own creature is caught.
+        const BaseQuestStep* step = CurrentStep();
+        const NpcController* met = NpcController::Engaged();
+        // A talk button is taken only at the target.
+        const bool isTarget =
+            !met || (step && std::ranges::any_of(step->npcsInQuestStep,
+                                                 [met](const Ref<NpcController>& npc) { return npc.Get() == met; }));
+        PressIfShown("Talk");
+        HearOut();
+        if (Execute(_driver, "until state=Battle 3").Get("ok").AsBool()) {
+            Fight(catching && isTarget);
+            HearOut();
+        }
+        // What follows the target's own meeting, such as a lesson, is for the next move.
+        if (_driver.WaitUntil(moved, 3) || isTarget) return;
+    }
+}
+
+void StoryMoves::HearOut() {
+    Shown("Skip", 3);
+    for (int tap = 0; tap < MOST_LINE_TAPS; ++tap) {
+        if (PressIfShown("Talk")) continue;
+        if (!Shown("Skip", 0.6)) break;
+        Run("press Skip");
+        Run("wait 0.3");
+    }
+}
+
+void StoryMoves::Fight(bool catching) {
+    Run("until state=Battle 20");
+    bool caught = false;
+    for (int look = 0; look < MOST_BATTLE_LOOKS; ++look) {
+        if (IsBasicMovement()) return;
+        if (PressIfShown("Pointer")) {
+            Run("wait 0.6");
+            continue;
+        }
+        if (Shown("Add", 0)) {
+            Run("press Add");
+            caught = true;
+            continue;
+        }
+        if (catching && !caught && Shown("Catch", 0)) {
+            Run("press Catch");
+            Run("wait 1");
+            continue;
+        }
+        // The plain lantern, never one that plays an ad.
+        if (catching && !caught && Shown("Buddy/Throw", 0)) {
+            Run("press Buddy/Throw");
+            Run("wait 2");
+            continue;
+        }
+        // A creature that is not wanted goes free.
+        if (!catching && (PressIfShown("Release") || PressIfShown("LetGo"))) {
+            Run("wait 1");
+            continue;
+        }
+        if (PressIfShown("Continue")) {
+            Run("wait 1");
+            continue;
+        }
+        // The team pick: the first creatures of the collection, the starter leading. A picked card leaves the
+        // collection, so the first card is always the next creature.
+        if (Shown("Ready", 0)) {
+            const int team = std::min(TEAM_SIZE, UserData().GetTotalMonsters());
+            for (int pick = 0; pick < team; ++pick) {
+                for (const CanvasProbe::Entry& control : CanvasProbe::Controls()) {
+                    if (control.path.find("Collection/List/Content") != std::string::npos && control.interactable &&
+                        IsReachable(control)) {
+                        Press(_driver, control);
+                        Run("wait 0.6");
+                        break;
+                    }
+                }
+            }
+            Run("press Ready");
+            Run("wait 1");
+            continue;
+        }
+        // A creature to send: the first card that can be.
+        bool sent = false;
+        for (const CanvasProbe::Entry& control : CanvasProbe::Controls()) {
+            if (control.path.find("CardPanel/List/Content") != std::string::npos && control.interactable &&
+                IsReachable(control)) {
+                Press(_driver, control);
+                sent = true;
+                break;
+            }
+        }
+        if (sent) {
+            Run("wait 1");
+            continue;
+        }
+        if (PressIfShown("Strike")) {
+            Run("wait 1");
+            continue;
+        }
+        // Lost: home again, to try once more.
+        if (PressIfShown("Defeated/Sheet/Home")) {
+            Run("wait 1");
+            continue;
+        }
+        Run("wait 0.3");
+    }
+    Run("until state=BasicMovement 20");
+}
+
+void StoryMoves::FollowPointer(const BaseQuestStep& step) {
+    const Ref<BaseQuestStep> kept(const_cast<BaseQuestStep*>(&step));
+    const auto live = [kept] { return kept && CurrentStep() == kept.Get(); };
+    // A lesson's hand comes a moment after its stage starts, or once a closing screen has gone.
+    Shown("Pointer", 6);
+    for (int tap = 0; tap < MOST_POINTER_TAPS && live() && PressIfShown("Pointer"); ++tap) Run("wait 1");
+    if (live()) LeaveScreens();
+}
+
+void StoryMoves::LeaveScreens() {
+    // What a lesson leaves open: a box to open and its rewards, a screen that hides the bar, the bar's home.
+    for (int look = 0; look < MOST_POINTER_TAPS; ++look) {
+        if (Execute(_driver, "until screen=HomeScreen 0.2").Get("ok").AsBool() && !Shown("Continue")) return;
+        if (!PressIfShown("Continue") && !PressIfShown("Done") && !PressIfShown("Open") && !PressIfShown("Back") &&
+            !PressIfShown("Home")) {
+            Run("wait 0.5");
+            continue;
+        }
+        Run("wait 1");
+    }
+}
+
+void StoryMoves::Settle() {
+    for (int look = 0; look < MOST_POINTER_TAPS; ++look) {
+        if (PlanStickDrag({0, 1}).has_value()) return;
+        if (PressIfShown("Continue") || PressIfShown("Pointer") || PressIfShown("Next")) {
+            Run("wait 1");
+        } else if (!Execute(_driver, "until screen=HomeScreen 0.2").Get("ok").AsBool() &&
+                   (PressIfShown("Back") || PressIfShown("Home") || PressIfShown("Close"))) {
+            Run("wait 1");
+        } else {
+            Run("wait 0.5");
+        }
+    }
+}
+
+void StoryMoves::Feed(int creatures, bool evolve) {
+    const auto upgrade = CanvasProbe::FindControl("Upgrade");
+    if (!upgrade || !upgrade->interactable || !IsReachable(*upgrade) || Shown("Pointer", 0)) return;
+    Press(_driver, *upgrade);
+    if (!Execute(_driver, "until screen=UpgradeScreen 5").Get("ok").AsBool()) return;
+    Run("wait 1");
+    for (const CanvasProbe::Entry& card : CanvasProbe::Controls()) {
+        if (card.path.ends_with("Owned/Content/monster_card") && card.interactable && IsReachable(card)) {
+            Press(_driver, card);
+            break;
+        }
+    }
+    Run("wait 1");
+    for (int creature = 0; creature < creatures; ++creature) {
+        for (int feed = 0; feed < MOST_FEEDS; ++feed) {
+            const auto button = CanvasProbe::FindControl("Feed");
+            if (!button || !button->interactable || !IsReachable(*button)) break;
+            Press(_driver, *button);
+            Run("wait 0.5");
+        }
+        if (evolve && PressIfShown("Evolve")) {
+            Run("wait 8");
+            PressIfShown("Next");
+            Run("wait 1");
+        }
+        if (creature + 1 < creatures && !PressIfShown("Right")) break;
+        Run("wait 1");
+    }
+    PressIfShown("Back");
+    Run("wait 0.5");
+    PressIfShown("Home");
+    Run("wait 1");
+}
+
+void StoryMoves::TurnPages() {
+    Shown("Turn", 5);
+    for (int tap = 0; tap < 60 && Shown("Turn"); ++tap) Run("press Turn");
+}
+
+void StoryMoves::TakeReward(double seconds) {
+    if (Shown("Continue", seconds)) Run("press Continue");
+}
+
+void StoryMoves::AwaitChange(const BaseQuestStep& step, int stage, double seconds) {
+    const Ref<BaseQuestStep> live(const_cast<BaseQuestStep*>(&step));
+    _driver.WaitUntil(
+        [live, stage] { return !live || CurrentStep() != live.Get() || live->QuestStepProgress() != stage; }, seconds);
+}
+
+}  // namespace vx::drive

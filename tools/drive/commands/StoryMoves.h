@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "drive/Driver.h"
+#include "engine/math/Math.h"
+
+namespace vx {
+class BaseQuestStep;
+class NpcController;
+class Object;
+}  // namespace vx
+
+namespace vx::drive {
+
+/// What the autoplayer does in the game, by touch and joystick only, as a player would. A step of the story is played
+/// as a few of these in order; each one is general, so that a new step needs no new move.
+class StoryMoves {
+public:
+    static constexpr double MOST_WALK_SECONDS = 120;
+
+    explicit StoryMoves(Driver& driver) : _driver(driver) {}
+
+    /// The first step of the story that is live, or null.
+    static BaseQuestStep* CurrentStep();
+    static Vec3 PlayerPosition();
+    /// The world, room and floor shown, the room and floor -1 outdoors.
+    static std::array<int, 3> ShownMap();
+
+    /// Runs a driver command, which must succeed.
+    void Run(std::string_view line);
+    /// Whether the control shows, waiting a little for it.
+    bool Shown(std::string_view control, double seconds = 0.2);
+    /// Presses the control if it shows; whether it did.
+    bool PressIfShown(std::string_view control);
+
+    /// Walks by the joystick over the ground to within `near` of the point in the map shown, round what stands in the
+    /// way. It stops early once `done` holds, someone engages the player or the map changes. Whether it got there.
+    bool WalkTo(Vec2 point, float near, const std::function<bool()>& done);
+    /// Walks to what the step's current stage leads to, as its arrow does: the target, or in another map the door,
+    /// stairs or world's edge towards it, through which it goes on. Stops once `done` holds or someone engages.
+    void GoToTarget(const std::function<bool()>& done);
+    /// Goes to the stage's target and plays whoever engages the player: the talk, the fight (with a catch when
+    /// `catching`) and the lines after it, until `moved` says that the stage is over.
+    void Meet(bool catching, const std::function<bool()>& moved);
+    /// Taps through the lines of the bubble and the talk button, until nobody speaks.
+    void HearOut();
+    /// A battle by touch, from the team pick to the map again: the pointer where it shows, else the first creature to
+    /// send and the strike. A catch takes a plain lantern. Battles that come up on the way are played the same way.
+    void Fight(bool catching);
+    /// Taps the pointer while it shows and the step stays, then goes home from whatever screen is left.
+    void FollowPointer(const BaseQuestStep& step);
+    /// Opens, takes and closes what is shown until the home screen is back.
+    void LeaveScreens();
+    /// Spends food on the first creatures of the collection, in the upgrade screen, as far as it goes; with `evolve`
+    /// also evolves those that reach a gate and can pay for it. Then home again.
+    void Feed(int creatures, bool evolve);
+    /// Taps the book's pages while they show.
+    void TurnPages();
+    /// Clears what a finished stage leaves over the map: reward popups, the pointer of a lesson and the screens it
+    /// opens, until the joystick is there again.
+    void Settle();
+    /// Presses the reward popup's Continue if it comes.
+    void TakeReward(double seconds);
+    /// Waits until the step or its stage is no longer the one given.
+    void AwaitChange(const BaseQuestStep& step, int stage, double seconds);
+
+private:
+    bool IsInterrupted() const;
+    std::vector<Vec2> ThingsToAvoid(const Object* target) const;
+    std::optional<Vec2> TargetPoint(const BaseQuestStep& step, bool& isWay) const;
+
+    Driver& _driver;
+};
+
+}  // namespace vx::drive
