@@ -1,3 +1,9 @@
+#include "core/GameTest.h"
+#include "core/data/AssetsSO.h"
+#include "core/data/DataConfigManager.h"
+#include "core/data/DatasSO.h"
+#include "core/data/FishingDatasSO.h"
+#include "core/data/TextAssetsSO.h"
 #include "core/save/SavedData.h"
 #include "core/save/records/WorldDataRuntime.h"
 #include "engine/canvas/Button.h"
@@ -5,6 +11,7 @@
 #include "engine/canvas/Image.h"
 #include "map/controllers/MainMapController.h"
 #include "map/controllers/WorldMapController.h"
+#include "map/format/WorldTextAssetsSO.h"
 #include "minigames/fishing/FishEvasion.h"
 #include "minigames/fishing/FishingAreaController.h"
 #include "minigames/fishing/FishingMiniGame.h"
@@ -100,6 +107,20 @@ TEST(FishEvasionTest, DartsWholeStepsWithinItsLimits) {
     };
     for (const Case& c : {Case{0, 5, 250}, Case{0, -6, -270}, Case{250, 1, 270}, Case{-120, 2, -20}, Case{30, 0, 30}})
         EXPECT_FLOAT_EQ(fish.Destination(c.y, c.steps), c.expected) << c.y << " " << c.steps;
+}
+
+TEST_F(GameTest, EveryCatchIsOfKnownCreaturesThatFightInAnArena) {
+    const auto& catches = DatasSO::Instance()->fishingDatasSO->dictionaryFishingAreaDataSO;
+    const auto arenas = AssetsSO::Instance()->textAssetsSO->worldTextAssetsSO->battleTextAssetDatas.size();
+    ASSERT_FALSE(catches.empty());
+    for (const auto& [key, spot] : catches) {
+        const EnemyDataConfig& roster = spot->enemyDataConfig;
+        EXPECT_FALSE(roster.monsters.empty()) << key;
+        EXPECT_GE(roster.arena_id, 0) << key;
+        EXPECT_LT(static_cast<std::size_t>(roster.arena_id), arenas) << key;
+        for (const EnemyDataConfig::Monster& creature : roster.monsters)
+            EXPECT_NE(DataConfigManager::Instance()->FindMonsterDataConfig(creature.monster_id), nullptr) << key;
+    }
 }
 
 class FishingTest : public GameplayTest {
