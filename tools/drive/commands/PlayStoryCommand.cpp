@@ -89,7 +89,7 @@ const std::vector<Play> PLAYS{
     {typeid(BattleCutscene2DStep), 1, {Move::Pages}},
     {typeid(IntroCityCutSceneQuestStep), Play::ANY, {Move::Watch}},
     {typeid(Quest4TrainerFightStep), 0, {Move::Pointer, Move::Meet}},
-    {typeid(Quest4TrainerFightStep), 1, {Move::Watch, Move::Meet}},
+    {typeid(Quest4TrainerFightStep), 1, {Move::Meet}},
     {typeid(Quest4TrainerFightStep), 2, {Move::Pointer}},
     {typeid(Quest5ShopFoodStep), 0, {Move::Meet}},
     {typeid(Quest5ShopFoodStep), 1, {Move::Meet, Move::Pointer}},
@@ -174,14 +174,28 @@ void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::st
 }
 
 /// Plays the story by touch, one stage after another, until that quest is current or the story is over. A step that
-/// it does not know how to play stops it with a failure.
+/// it does not know how to play stops it with a failure. With the word "pictures" after the quest it leaves a picture
+/// of every stage, meeting, battle, page, scene and pointer; with "stages COUNT" it stops after that many stages. It
+/// answers how many battles it played and lost.
 Json PlayStory(Driver& driver, Arguments& arguments) {
     const int starter = static_cast<int>(arguments.Number());
     const int untilQuest = arguments.IsEmpty() ? -1 : static_cast<int>(arguments.Number());
+    bool pictures = false;
+    int mostStages = MOST_STAGES;
+    while (!arguments.IsEmpty()) {
+        const std::string word = arguments.Word();
+        if (word == "pictures") {
+            pictures = true;
+        } else {
+            Expect(word == "stages", "after the quest come \"pictures\" or \"stages COUNT\", not {}", word);
+            mostStages = static_cast<int>(arguments.Number());
+        }
+    }
     arguments.End();
     const auto button = STARTER_BUTTONS.find(starter);
     Expect(button != STARTER_BUTTONS.end(), "the starters are 2, 10 and 16");
     StoryMoves moves(driver);
+    if (pictures) moves.TakePictures();
 
     // Until a step is live and shows what it waits for: a book's page or the creator before the map, else the map.
     const auto awaitStep = [&] {
@@ -201,7 +215,7 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
 
     moves.Run("until scene=gameplay-scene 30");
     std::array<int, 3> last{-1, -1, -1};
-    for (int played = 0; played < MOST_STAGES && !IsOver(untilQuest); ++played) {
+    for (int played = 0; played < mostStages && !IsOver(untilQuest); ++played) {
         awaitStep();
         BaseQuestStep* step = StoryMoves::CurrentStep();
         Expect(step != nullptr, "no quest step is live");
@@ -220,12 +234,13 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
         const Play* play = PlayOf(*step, stage);
         if (!play) Fail("the autoplayer cannot play stage {} of step {} of quest {} yet", stage, stepID, quest);
         Log::Info("The autoplayer plays stage {} of step {} of quest {}", stage, stepID, quest);
+        moves.Picture("stage");
         PlayStage(moves, *step, *play, button->second);
         // The next stage or step comes behind the fade, and a quest's rewards with it.
         moves.Run("wait 1.5");
         moves.TakeReward(0.5);
     }
-    return {};
+    return Json::Members{{"battles", moves.Battles()}, {"lost", moves.Losses()}};
 }
 
 /// Plays a story of its own in place of the game's, so that a scenario can reach steps that the story does not place

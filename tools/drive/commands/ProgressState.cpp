@@ -25,6 +25,10 @@ void DescribeProgress(Json& state) {
     state["food"] = UserData().Food();
     state["diamond"] = UserData().Diamond();
     state["creatures"] = UserData().GetTotalMonsters();
+    // Counted from 0, in the collection's order, the starter first.
+    Json::Array levels;
+    for (const auto& creature : UserData().unlockedMonsters) levels.emplace_back(creature->level);
+    state["levels"] = std::move(levels);
     state["starter"] = UserData().firstMonsterFollow;
     state["badges"] = BagData().badges.size();
 }

@@ -67,6 +67,15 @@ void StoryMoves::Run(std::string_view line) {
     Expect(answer.Get("ok").AsBool(), "{}: {}", line, answer.Dump());
 }
 
+void StoryMoves::Picture(std::string_view what) {
+    if (!_pictures) return;
+    const BaseQuestStep* step = CurrentStep();
+    const int quest = step ? step->QuestID() : -1;
+    const int stepID = step && step->QuestDataRuntimeOf() ? step->QuestDataRuntimeOf()->questStep.questStepID : -1;
+    Run(fmt::format("shot story-{:02}-{}-{}-{:03}-{}.png", quest, stepID, step ? step->QuestStepProgress() : -1,
+                    _picture++, what));
+}
+
 bool StoryMoves::Shown(std::string_view control, double seconds) {
     return Execute(_driver, fmt::format("until control={} {}", control, seconds)).Get("ok").AsBool();
 }
@@ -232,6 +241,8 @@ void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
             !met || (step && std::ranges::any_of(step->npcsInQuestStep,
                                                  [met](const Ref<NpcController>& npc) { return npc.Get() == met; }));
         PressIfShown("Talk");
+        Shown("Skip", 2);
+        Picture("meeting");
         HearOut();
         if (Execute(_driver, "until state=Battle 3").Get("ok").AsBool()) {
             Fight(catching && isTarget);
@@ -254,7 +265,9 @@ void StoryMoves::HearOut() {
 
 void StoryMoves::Fight(bool catching) {
     Run("until state=Battle 20");
+    ++_battles;
     bool caught = false;
+    bool struck = false;
     for (int look = 0; look < MOST_BATTLE_LOOKS; ++look) {
         if (IsBasicMovement()) return;
         if (PressIfShown("Pointer")) {
@@ -318,12 +331,17 @@ void StoryMoves::Fight(bool catching) {
             Run("wait 1");
             continue;
         }
+        if (Shown("Strike", 0) && !struck) {
+            struck = true;
+            Picture("battle");
+        }
         if (PressIfShown("Strike")) {
             Run("wait 1");
             continue;
         }
         // Lost: home again, to try once more.
         if (PressIfShown("Defeated/Sheet/Home")) {
+            ++_losses;
             Run("wait 1");
             continue;
         }
@@ -337,7 +355,11 @@ void StoryMoves::FollowPointer(const BaseQuestStep& step) {
     const auto live = [kept] { return kept && CurrentStep() == kept.Get(); };
     // A lesson's hand comes a moment after its stage starts, or once a closing screen has gone.
     Shown("Pointer", 6);
-    for (int tap = 0; tap < MOST_POINTER_TAPS && live() && PressIfShown("Pointer"); ++tap) Run("wait 1");
+    for (int tap = 0; tap < MOST_POINTER_TAPS && live() && Shown("Pointer"); ++tap) {
+        Picture("pointer");
+        Run("press Pointer");
+        Run("wait 1");
+    }
     if (live()) LeaveScreens();
 }
 
@@ -404,7 +426,11 @@ void StoryMoves::Feed(int creatures, bool evolve) {
 
 void StoryMoves::TurnPages() {
     Shown("Turn", 5);
-    for (int tap = 0; tap < 60 && Shown("Turn"); ++tap) Run("press Turn");
+    for (int tap = 0; tap < 60 && Shown("Turn"); ++tap) {
+        // Every page takes two taps: one finishes its line, the next turns it.
+        if (tap % 2 == 1) Picture("page");
+        Run("press Turn");
+    }
 }
 
 void StoryMoves::TakeReward(double seconds) {
@@ -413,6 +439,10 @@ void StoryMoves::TakeReward(double seconds) {
 
 void StoryMoves::AwaitChange(const BaseQuestStep& step, int stage, double seconds) {
     const Ref<BaseQuestStep> live(const_cast<BaseQuestStep*>(&step));
+    if (_pictures) {
+        Run("wait 2");
+        Picture("scene");
+    }
     _driver.WaitUntil(
         [live, stage] { return !live || CurrentStep() != live.Get() || live->QuestStepProgress() != stage; }, seconds);
 }

@@ -24,6 +24,14 @@ public:
 
     explicit StoryMoves(Driver& driver) : _driver(driver) {}
 
+    /// From now on each move leaves pictures of what it sees, named after the stage and the move, in the folder where
+    /// the driver runs.
+    void TakePictures() { _pictures = true; }
+    /// A picture of the frame, when pictures are asked for.
+    void Picture(std::string_view what);
+    /// The battles played so far, and how many of them were lost.
+    int Battles() const { return _battles; }
+    int Losses() const { return _losses; }
     /// The first step of the story that is live, or null.
     static BaseQuestStep* CurrentStep();
     static Vec3 PlayerPosition();
@@ -74,6 +82,10 @@ private:
     std::optional<Vec2> TargetPoint(const BaseQuestStep& step, bool& isWay) const;
 
     Driver& _driver;
+    bool _pictures = false;
+    int _battles = 0;
+    int _losses = 0;
+    int _picture = 0;
 };
 
 }  // namespace vx::drive
