@@ -4,6 +4,7 @@
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalAppOpenAds.h"
 #include "platform/local/LocalAttribution.h"
+#include "platform/local/LocalHostActivity.h"
 #include "platform/local/LocalRemoteConfig.h"
 #include "platform/local/LocalSocialNetwork.h"
 #include "platform/local/LocalStore.h"
@@ -22,6 +23,7 @@ public:
     RemoteConfig& GetRemoteConfig() override { return _remoteConfig; }
     Attribution& GetAttribution() override { return _attribution; }
     SocialNetwork& GetSocialNetwork() override { return _socialNetwork; }
+    HostActivity& GetHostActivity() override { return _hostActivity; }
     void Update(double realSeconds) override { context.Update(realSeconds); }
 
     LocalContext context;
@@ -34,6 +36,7 @@ private:
     LocalRemoteConfig _remoteConfig{context};
     LocalAttribution _attribution{context};
     LocalSocialNetwork _socialNetwork{context};
+    LocalHostActivity _hostActivity{context};
 };
 
 }  // namespace

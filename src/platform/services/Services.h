@@ -6,6 +6,7 @@ class AdMediation;
 class Analytics;
 class AppOpenAds;
 class Attribution;
+class HostActivity;
 class RemoteConfig;
 class SocialNetwork;
 class Store;
@@ -25,6 +26,7 @@ public:
     virtual RemoteConfig& GetRemoteConfig() = 0;
     virtual Attribution& GetAttribution() = 0;
     virtual SocialNetwork& GetSocialNetwork() = 0;
+    virtual HostActivity& GetHostActivity() = 0;
 
     /// Called before each frame, with its length.
     virtual void Update(double realSeconds) = 0;

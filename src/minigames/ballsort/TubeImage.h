@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/scene/Component.h"
+
+namespace vx {
+
+class Texture;
+
+/// A tube theme: one picture per capacity, from 1.
+class TubeImage : public Component {
+public:
+    std::vector<Asset<Texture>> listSprite;
+    std::string id;
+
+    void Describe(Fields& f) override;
+    void Validate() const override;
+};
+
+}  // namespace vx
