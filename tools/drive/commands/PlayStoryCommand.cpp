@@ -175,19 +175,23 @@ void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::st
 
 /// Plays the story by touch, one stage after another, until that quest is current or the story is over. A step that
 /// it does not know how to play stops it with a failure. With the word "pictures" after the quest it leaves a picture
-/// of every stage, meeting, battle, page, scene and pointer; with "stages COUNT" it stops after that many stages. It
-/// answers how many battles it played and lost.
+/// of every stage, meeting, battle, page, scene and pointer; with "losing" it runs from each step's opponent once
+/// before beating it; with "stages COUNT" it stops after that many stages. It answers how many battles it played and
+/// lost.
 Json PlayStory(Driver& driver, Arguments& arguments) {
     const int starter = static_cast<int>(arguments.Number());
     const int untilQuest = arguments.IsEmpty() ? -1 : static_cast<int>(arguments.Number());
     bool pictures = false;
+    bool losing = false;
     int mostStages = MOST_STAGES;
     while (!arguments.IsEmpty()) {
         const std::string word = arguments.Word();
         if (word == "pictures") {
             pictures = true;
+        } else if (word == "losing") {
+            losing = true;
         } else {
-            Expect(word == "stages", "after the quest come \"pictures\" or \"stages COUNT\", not {}", word);
+            Expect(word == "stages", "after the quest come \"pictures\", \"losing\" or \"stages COUNT\", not {}", word);
             mostStages = static_cast<int>(arguments.Number());
         }
     }
@@ -196,6 +200,7 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
     Expect(button != STARTER_BUTTONS.end(), "the starters are 2, 10 and 16");
     StoryMoves moves(driver);
     if (pictures) moves.TakePictures();
+    if (losing) moves.LoseOnce();
 
     // Until a step is live and shows what it waits for: a book's page or the creator before the map, else the map.
     const auto awaitStep = [&] {

@@ -35,6 +35,8 @@ constexpr float TARGET_REACH = 0.45f;
 constexpr float TALK_REACH = 1.6f;
 constexpr int MOST_LINE_TAPS = 40;
 constexpr int MOST_MEETINGS = 8;
+constexpr int MOST_COMEBACKS = 2;
+constexpr double STEP_BACK_SECONDS = 1;
 constexpr int MOST_FEEDS = 30;
 /// Creatures taken into a battle.
 constexpr int TEAM_SIZE = 3;
@@ -224,14 +226,22 @@ void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
         return talk && IsReachable(*talk) && target && !isWay && glm::distance(*target, Vec2(at.x, at.z)) < TALK_REACH;
     };
     // Whoever else takes notice on the way is played too, and the walk goes on.
+    int comebacks = 0;
     for (int meeting = 0; meeting < MOST_MEETINGS && !moved(); ++meeting) {
         GoToTarget([&] { return engaged() || moved(); });
         if (moved()) return;
         if (!engaged() && IsBasicMovement()) {
             // A place that the stage waits for moves it on by itself.
-            Expect(_driver.WaitUntil(moved, 3), "nothing happened at the target of step {} of quest {}",
+            if (_driver.WaitUntil(moved, 3)) return;
+            // Someone who was left standing, after a run, takes notice again when the player comes back.
+            Expect(++comebacks <= MOST_COMEBACKS, "nothing happened at the target of step {} of quest {}",
                    CurrentStep()->QuestDataRuntimeOf()->questStep.questStepID, CurrentStep()->QuestID());
-            return;
+            bool isWay = false;
+            const auto target = TargetPoint(*CurrentStep(), isWay);
+            const Vec3 at = PlayerPosition();
+            const Vec2 away = target ? Vec2(at.x, at.z) - *target : Vec2(0, -1);
+            HoldStick(_driver, glm::length(away) > 0.05f ? glm::normalize(away) : Vec2(0, -1), STEP_BACK_SECONDS);
+            continue;
         }
         // Only the step's own creature is caught.
         const BaseQuestStep* step = CurrentStep();
@@ -244,9 +254,18 @@ void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
         Shown("Skip", 2);
         Picture("meeting");
         HearOut();
+        const std::array<int, 3> stage{step ? step->QuestID() : -1,
+                                       step ? step->QuestDataRuntimeOf()->questStep.questStepID : -1,
+                                       step ? step->QuestStepProgress() : -1};
         if (Execute(_driver, "until state=Battle 3").Get("ok").AsBool()) {
-            Fight(catching && isTarget);
+            const bool runAway = _losingOnce && isTarget && met && !_ranFrom.contains(stage);
+            const bool ran = Fight(catching && isTarget, runAway);
             HearOut();
+            if (ran) {
+                // Lost once, it goes back for the win.
+                _ranFrom.insert(stage);
+                continue;
+            }
         }
         // What follows the target's own meeting, such as a lesson, is for the next move.
         if (_driver.WaitUntil(moved, 3) || isTarget) return;
@@ -263,13 +282,23 @@ void StoryMoves::HearOut() {
     }
 }
 
-void StoryMoves::Fight(bool catching) {
+bool StoryMoves::Fight(bool catching, bool runAway) {
     Run("until state=Battle 20");
     ++_battles;
     bool caught = false;
     bool struck = false;
     for (int look = 0; look < MOST_BATTLE_LOOKS; ++look) {
-        if (IsBasicMovement()) return;
+        if (IsBasicMovement()) return false;
+        // Running away is offered once the fight is on, by the pause button, where the battle allows it.
+        if (runAway && PressIfShown("Pause")) {
+            if (PressIfShown("RunAway")) {
+                ++_losses;
+                Run("until state=BasicMovement 20");
+                return true;
+            }
+            PressIfShown("Resume");
+            runAway = false;
+        }
         if (PressIfShown("Pointer")) {
             Run("wait 0.6");
             continue;
@@ -348,6 +377,7 @@ void StoryMoves::Fight(bool catching) {
         Run("wait 0.3");
     }
     Run("until state=BasicMovement 20");
+    return false;
 }
 
 void StoryMoves::FollowPointer(const BaseQuestStep& step) {

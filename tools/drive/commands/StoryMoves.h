@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +31,8 @@ public:
     void TakePictures() { _pictures = true; }
     /// A picture of the frame, when pictures are asked for.
     void Picture(std::string_view what);
+    /// From now on it leaves the first battle with each step's own opponent by running away, and wins the next.
+    void LoseOnce() { _losingOnce = true; }
     /// The battles played so far, and how many of them were lost.
     int Battles() const { return _battles; }
     int Losses() const { return _losses; }
@@ -58,7 +62,8 @@ public:
     void HearOut();
     /// A battle by touch, from the team pick to the map again: the pointer where it shows, else the first creature to
     /// send and the strike. A catch takes a plain lantern. Battles that come up on the way are played the same way.
-    void Fight(bool catching);
+    /// With `runAway` it leaves by the pause menu, where running away is allowed, and says whether it did.
+    bool Fight(bool catching, bool runAway = false);
     /// Taps the pointer while it shows and the step stays, then goes home from whatever screen is left.
     void FollowPointer(const BaseQuestStep& step);
     /// Opens, takes and closes what is shown until the home screen is back.
@@ -83,6 +88,9 @@ private:
 
     Driver& _driver;
     bool _pictures = false;
+    bool _losingOnce = false;
+    /// The quest, step and stage of each opponent that has been run from.
+    std::set<std::array<int, 3>> _ranFrom;
     int _battles = 0;
     int _losses = 0;
     int _picture = 0;
