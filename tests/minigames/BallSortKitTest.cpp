@@ -1,6 +1,10 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
+#include "base/Json.h"
 #include "minigames/ballsort/LevelJson.h"
+#include "minigames/ballsort/MNotification.h"
 #include "minigames/ballsort/MoveComponent.h"
 #include "minigames/ballsort/NativeManager.h"
 #include "minigames/ballsort/OwnAnimationFormular.h"
@@ -101,6 +105,27 @@ TEST(BallSortHostTest, AnEventsPairsAreWrittenWithTheirSpacingAndEscaped) {
               R"([{"key":"a", "value":"1"},{"key":"b", "value":"2"}])");
     EXPECT_EQ(NativeManager::EventText({{"say", "a \"b\"\\"}}), R"([{"key":"say", "value":"a \"b\"\\"}])");
     EXPECT_EQ(NativeManager::EventText({}), "[]");
+}
+
+TEST_F(BallSortKitTest, EachTimeTheGameLeavesTheScreenTwoDailyRemindersAreAsked) {
+    Object& host = Spawn(R"({"NativeManager": {}, "MNotification": {}})");
+    Step();
+    for (int i = 0; i < 3; ++i) {
+        host.Require<MNotification>().OnFocus(false);
+        host.Require<MNotification>().OnFocus(true);
+    }
+    std::vector<std::string> calls;
+    std::ifstream file(platform->dataFolder / "events.jsonl");
+    for (std::string line; std::getline(file, line);) {
+        const Json event = Json::Parse(line);
+        if (event.Get("service").AsText() == "host")
+            calls.push_back(event.Get("name").AsText() + " " + event.Get("params").Dump());
+    }
+    const std::string noon =
+        R"(callCreateNotificationAt {"arguments":["Vornix Sort","Open the game and solve puzzle with friends","12:00:00","1"]})";
+    const std::string dinner =
+        R"(callCreateNotificationAt {"arguments":["Vornix Sort","Open the game and solve puzzle with friends","20:00:00","1"]})";
+    EXPECT_THAT(calls, testing::ElementsAre(noon, dinner, noon, dinner, noon, dinner));
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "base/Log.h"
 #include "core/save/SavedData.h"
 #include "engine/canvas/Button.h"
+#include "engine/console/Console.h"
 #include "engine/fields/Fields.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "minigames/ballsort/BackgroundImage.h"
 #include "minigames/ballsort/BallImage.h"
 #include "minigames/ballsort/CaiLo.h"
@@ -66,6 +68,9 @@ void BoardManager::Describe(Fields& f) {
 
 void BoardManager::OnCreate() {
     INSTANCE = this;
+    Console::Register("sort_level", "Play a ball-sort level", [](int level) {
+        if (INSTANCE) INSTANCE->playLevel(level);
+    });
     currentBallTheme = themeManager->getCurrentBallImage();
     currentTubeImage = themeManager->getCurrentTubeImage();
 }
@@ -198,7 +203,11 @@ void BoardManager::placeCot() {
         const int first = FIRST_ROW[std::min(n, LevelJson::MAX_TUBES) - 6];
         rows = {first, n - first};
     }
-    if (rows.front() >= 7) sortCamera->orthographicSize = rows.front() * CAMERA_SIZE / 6;
+    if (rows.front() >= 7) {
+        sortCamera->orthographicSize = rows.front() * CAMERA_SIZE / 6;
+        // The background covers what the wider view shows.
+        if (Flow()) Flow()->setBackground(Flow()->background->sprite);
+    }
     const float d = maxHeight == TALL_HEIGHT ? TALL_ROW_PITCH : ROW_PITCH;
     const int rowCount = static_cast<int>(rows.size());
     int next = 0;

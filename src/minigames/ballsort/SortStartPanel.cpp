@@ -3,6 +3,7 @@
 #include "core/save/SavedData.h"
 #include "engine/fields/Fields.h"
 #include "engine/text/Label.h"
+#include "minigames/ballsort/UIController.h"
 #include "minigames/hub/MinigamePanel.h"
 
 namespace vx {
@@ -12,6 +13,7 @@ VX_REGISTER(SortStartPanel);
 void SortStartPanel::Describe(Fields& f) {
     f.Require("minigamePanel", minigamePanel);
     f.Require("startTxt", startTxt);
+    f.Require("ticketButton", ticketButton);
 }
 
 void SortStartPanel::OnEnable() {
@@ -19,6 +21,8 @@ void SortStartPanel::OnEnable() {
     minigamePanel->Init(plays);
     minigamePanel->AddEvent();
     startTxt->SetText(plays.freeLeftCount <= 0 ? "<sprite=0> Watch to start" : "Press to start");
+    const auto ticket = BagData().GetItem(UIController::TICKET_ITEM);
+    ticketButton->SetActive(ticket && ticket->count > 0);
 }
 
 void SortStartPanel::OnDisable() {

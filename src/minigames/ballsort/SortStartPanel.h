@@ -12,6 +12,8 @@ class SortStartPanel : public Component {
 public:
     Ref<MinigamePanel> minigamePanel;
     Ref<Label> startTxt;
+    /// Offered only while the bag holds a ticket.
+    Ref<Object> ticketButton;
 
     void Describe(Fields& f) override;
 

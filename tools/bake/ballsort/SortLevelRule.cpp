@@ -1,5 +1,6 @@
 #include <charconv>
 #include <map>
+#include <set>
 
 #include "bake/Rule.h"
 #include "bake/ballsort/SortSolver.h"
@@ -19,6 +20,32 @@ int NumberAfter(const std::string& id, std::string_view prefix) {
     const auto [end, error] = std::from_chars(id.data() + prefix.size(), id.data() + id.size(), number);
     Expect(error == std::errc() && end == id.data() + id.size() && number >= 1, "a level is named {}N, from 1", prefix);
     return number;
+}
+
+// Whether every position that moves can reach from this one can still be sorted: a level without undo or restart
+// must be one that no move spoils.
+bool EveryPositionSolvable(const SortPosition& start) {
+    std::set<std::vector<std::vector<int>>> seen{start.tubes};
+    std::vector<SortPosition> open{start};
+    while (!open.empty()) {
+        const SortPosition position = open.back();
+        open.pop_back();
+        if (!SolveSort(position).has_value()) return false;
+        const int n = static_cast<int>(position.tubes.size());
+        for (int from = 0; from < n; ++from) {
+            for (int to = 0; to < n; ++to) {
+                const auto& source = position.tubes[from];
+                const auto& target = position.tubes[to];
+                if (from == to || source.empty() || std::ssize(target) >= position.height) continue;
+                if (!target.empty() && target.back() != source.back()) continue;
+                SortPosition next = position;
+                next.tubes[to].push_back(next.tubes[from].back());
+                next.tubes[from].pop_back();
+                if (seen.insert(next.tubes).second) open.push_back(std::move(next));
+            }
+        }
+    }
+    return true;
 }
 
 // What a shipped level must be beyond what the board accepts: whole tubes of each colour, a full first tube that gives
@@ -47,6 +74,10 @@ void CheckLevel(const LevelJson& level, int number, bool isChallenge) {
         Expect(level.cotCount >= 2 && !position.tubes[1].empty() && !position.tubes[0].empty() &&
                    position.tubes[1].back() == position.tubes[0].back() && std::ssize(position.tubes[0]) < height,
                "the first level lets tube 1's top ball onto tube 0");
+        SortPosition after = position;
+        after.tubes[0].push_back(after.tubes[1].back());
+        after.tubes[1].pop_back();
+        Expect(EveryPositionSolvable(after), "a move after the lesson's could leave the first level unsolvable");
     }
     Expect(SolveSort(position).has_value(), "no way to sort the level without a bought tube");
 }
