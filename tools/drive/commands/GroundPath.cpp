@@ -96,13 +96,27 @@ bool GroundPath::IsClearLine(Vec2 from, Vec2 to) {
     return true;
 }
 
-std::vector<Vec2> GroundPath::Straighten(const std::vector<Cell>& cells, Vec2 goal) {
+std::vector<Vec2> GroundPath::Straighten(const std::vector<Cell>& cells, Vec2 goal, const std::vector<Vec2>& avoid) {
+    // A shortcut may not pass nearer to what the search kept off than the cells that it replaces.
+    const auto keepsOff = [&](size_t from, size_t to) {
+        for (const Vec2& point : avoid) {
+            float cellsNearest = AVOID_REACH;
+            for (size_t i = from; i <= to; ++i)
+                cellsNearest = std::min(cellsNearest, glm::distance(Middle(cells[i]), point));
+            const Vec2 a = Middle(cells[from]);
+            const Vec2 b = Middle(cells[to]);
+            const float along =
+                glm::clamp(glm::dot(point - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-6f), 0.f, 1.f);
+            if (glm::distance(glm::mix(a, b, along), point) < cellsNearest - CELL) return false;
+        }
+        return true;
+    };
     std::vector<Vec2> points;
     size_t at = 0;
     while (at + 1 < cells.size()) {
         size_t far = at + 1;
         for (size_t next = cells.size() - 1; next > at + 1; --next) {
-            if (IsClearLine(Middle(cells[at]), Middle(cells[next]))) {
+            if (keepsOff(at, next) && IsClearLine(Middle(cells[at]), Middle(cells[next]))) {
                 far = next;
                 break;
             }
@@ -181,7 +195,7 @@ std::vector<Vec2> GroundPath::Find(Vec2 start, Vec2 goal, float near, const std:
         cells.push_back(back->second);
     }
     std::reverse(cells.begin(), cells.end());
-    return Straighten(cells, goal);
+    return Straighten(cells, goal, avoid);
 }
 
 }  // namespace vx::drive

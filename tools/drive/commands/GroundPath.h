@@ -48,7 +48,7 @@ private:
     bool IsFree(Cell cell);
     bool CanStep(Cell from, Cell to);
     bool IsClearLine(Vec2 from, Vec2 to);
-    std::vector<Vec2> Straighten(const std::vector<Cell>& cells, Vec2 goal);
+    std::vector<Vec2> Straighten(const std::vector<Cell>& cells, Vec2 goal, const std::vector<Vec2>& avoid);
 
     std::unordered_map<Cell, Sample, CellHash> _samples;
     std::unordered_map<Cell, bool, CellHash> _free;
