@@ -64,6 +64,10 @@ TEST_F(BallSortTest, TheFirstLevelAdmitsOnlyItsLessonAndIsWonOnceForItsCoins) {
     EXPECT_EQ(Board().maxHeight, 4);
     EXPECT_TRUE(Board().tutorialHand->IsActive());
 
+    // The themes leave the lesson without undo or restart.
+    Press("Themes");
+    Press("CloseTheme");
+    EXPECT_FALSE(Flow().play->IsActive());
     TapTube(0);
     EXPECT_EQ(Board().step, 0);
     TapTube(1);

@@ -390,13 +390,15 @@ void UIController::clickUseNowReward() {
 // Themes.
 
 void UIController::clickTheme() {
+    _isPlayingBeforeTheme = play->IsActive();
     theme->SetActive(true);
     play->SetActive(false);
 }
 
 void UIController::clickCloseTheme() {
     theme->SetActive(false);
-    play->SetActive(true);
+    // The controls come back only where they were: not on the lesson, nor over the start panel.
+    play->SetActive(_isPlayingBeforeTheme);
 }
 
 int UIController::getGold() {

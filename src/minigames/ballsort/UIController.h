@@ -136,6 +136,7 @@ private:
     void CloseFinish();
 
     std::vector<bool> _audioBusy;
+    bool _isPlayingBeforeTheme = false;
 };
 
 }  // namespace vx
