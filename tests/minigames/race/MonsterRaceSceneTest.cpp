@@ -275,6 +275,21 @@ TEST_F(MonsterRaceSceneTest, ATrackThatCannotBeSetUpIsLoggedAndThePlayerIsBackIn
         EXPECT_EQ(Time::Scale(), 1);
     }
     file = shipped;
+
+    // The same when the track that follows a win is the broken one.
+    std::string& next = AssetsSO::Instance()->textAssetsSO->monsterRaceLevelAssetsSO->levelAssets.at(1)->bytes;
+    const std::string nextShipped = next;
+    LoadRace();
+    next = badPiece;
+    WinTrack(0);
+    AdsPlay(false);
+    Panels().monsterRaceOutroPanel->OnButtonClick_Continue();
+    RunFor(4);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_FALSE(MonsterRaceSceneManager::Instance());
+    EXPECT_TRUE(Gui().homeScreen->IsActiveInHierarchy());
+    EXPECT_EQ(Time::Scale(), 1);
+    next = nextShipped;
 }
 
 }  // namespace
