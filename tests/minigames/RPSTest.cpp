@@ -112,6 +112,25 @@ TEST_F(RPSTest, AfterThreeWinsInARowTheMatchIsLostAndTheStreakStartsAgain) {
     EXPECT_EQ(Gui().rpsScreen->rpsLosePopup->textLoseCurrency->Text(), "Your stake of 60 is gone");
 }
 
+TEST_F(RPSTest, BothHandsTakeTheSameOrderOfSlotsAtEveryDeal) {
+    UserData().AddFood(100, "Test");
+    Bet(RPSCurrencyBettingType::Foods, 20, RPSMatchType::BO5);
+    const auto slots = [](const std::vector<Ref<RPSElementCard>>& hand) {
+        std::vector<int> order;
+        for (const Ref<RPSElementCard>& card : hand) order.push_back(card->Index);
+        return order;
+    };
+    for (int deal = 0; deal < 3; ++deal) {
+        for (int wait = 0; wait < 200 && Battle().RpsBattleState != RPSBattlePanel::RPSBattleState::Select; ++wait) {
+            RunFor(0.1);
+        }
+        ASSERT_EQ(Battle().RpsBattleState, RPSBattlePanel::RPSBattleState::Select) << deal;
+        EXPECT_EQ(slots(Battle().EnemyCards()), slots(Battle().PlayerCards())) << deal;
+        Battle().OnClickSelectElemtalCard(*Battle().PlayerCards().front());
+        RunFor(10);
+    }
+}
+
 TEST_F(RPSTest, AStakeAboveTheBalanceStartsNothing) {
     UserData().AddDiamond(9, "test");
     Bet(RPSCurrencyBettingType::Diamonds, 10, RPSMatchType::BO1);

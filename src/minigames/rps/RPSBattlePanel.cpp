@@ -67,6 +67,8 @@ void RPSBattlePanel::Describe(Fields& f) {
 
 void RPSBattlePanel::Validate() const {
     Expect(!playerCardPositions.empty(), "needs a slot in each hand");
+    Expect(enemyCardPositions.size() == playerCardPositions.size(),
+           "both hands take one order of slots, so need as many");
     Expect(matches.size() >= 5, "needs a marker for each of the five rounds of the longest match");
     for (const Ref<Image>& marker : matches) Expect(marker->GetObject().Parent(), "every marker needs a holder");
 }
@@ -162,12 +164,15 @@ void RPSBattlePanel::TextAnimation() {
     Tweens::Scale(block, 1, TEXT_SECONDS).SetRealTime();
 }
 
-Routine RPSBattlePanel::Shuffle(std::vector<Ref<RPSElementCard>> hand, Ref<Object> center,
-                                std::vector<Ref<Object>> slots) {
-    std::vector<int> order(slots.size());
+std::vector<int> RPSBattlePanel::NewSlotOrder() const {
+    std::vector<int> order(playerCardPositions.size());
     std::iota(order.begin(), order.end(), 0);
     for (int i = std::ssize(order) - 1; i > 0; --i) std::swap(order[i], order[Random::Shared().Range(0, i + 1)]);
-    for (int i = 0; i < std::ssize(hand); ++i) hand[i]->SetIndex(order[i]);
+    return order;
+}
+
+Routine RPSBattlePanel::Shuffle(std::vector<Ref<RPSElementCard>> hand, Ref<Object> center, std::vector<int> order) {
+    for (int i = 0; i < std::ssize(hand); ++i) hand[i]->SetIndex(order.at(i));
     Tween last;
     for (const Ref<RPSElementCard>& card : hand) last = card->DoMoveCard(*center, DEAL_SECONDS);
     co_await last;
@@ -204,15 +209,17 @@ Routine RPSBattlePanel::DrawPhase() {
         card.DoMoveCardInstantly(*playerDrawCardPos);
         co_await card.DoMoveCard(*playerCardPositions.at(card.Index), DEAL_SECONDS);
     }
-    co_await Shuffle(_listPlayerCard, playerCardHolderCenter, playerCardPositions);
+    // Both hands take the same new order of slots.
+    const std::vector<int> order = NewSlotOrder();
+    co_await Shuffle(_listPlayerCard, playerCardHolderCenter, order);
     // The computer deals while the player's hand spreads.
-    const RoutineHandle enemy = StartRoutine(DealEnemy(isFirstDeal));
+    const RoutineHandle enemy = StartRoutine(DealEnemy(isFirstDeal, order));
     co_await Spread(_listPlayerCard, playerCardPositions);
     co_await enemy;
     DoMoveNextBattleState();
 }
 
-Routine RPSBattlePanel::DealEnemy(bool isFirstDeal) {
+Routine RPSBattlePanel::DealEnemy(bool isFirstDeal, std::vector<int> order) {
     if (isFirstDeal) {
         for (int i = std::ssize(_listEnemyCard) - 1; i >= 0; --i) {
             RPSElementCard& card = *_listEnemyCard[i];
@@ -232,7 +239,7 @@ Routine RPSBattlePanel::DealEnemy(bool isFirstDeal) {
         card.DoMoveCardInstantly(*enemyDrawCardPos);
         co_await card.DoMoveCard(*enemyCardPositions.at(card.Index), DEAL_SECONDS);
     }
-    co_await Shuffle(_listEnemyCard, enemyCardHolderCenter, enemyCardPositions);
+    co_await Shuffle(_listEnemyCard, enemyCardHolderCenter, std::move(order));
     co_await Spread(_listEnemyCard, enemyCardPositions);
 }
 

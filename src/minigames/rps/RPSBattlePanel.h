@@ -83,8 +83,10 @@ private:
     void TopUpHand(std::vector<Ref<RPSElementCard>>& hand, Object& holder, size_t size);
 
     Routine DrawPhase();
-    Routine DealEnemy(bool isFirstDeal);
-    Routine Shuffle(std::vector<Ref<RPSElementCard>> hand, Ref<Object> center, std::vector<Ref<Object>> slots);
+    Routine DealEnemy(bool isFirstDeal, std::vector<int> order);
+    /// A random order of the hand's slots, drawn from the last slot down.
+    std::vector<int> NewSlotOrder() const;
+    Routine Shuffle(std::vector<Ref<RPSElementCard>> hand, Ref<Object> center, std::vector<int> order);
     Routine Spread(std::vector<Ref<RPSElementCard>> hand, std::vector<Ref<Object>> slots);
     Routine StandByPhase();
     Routine ConcludePhase();
