@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "base/Json.h"
 #include "core/save/SavedData.h"
 #include "engine/canvas/Button.h"
 #include "engine/render/Camera.h"
@@ -211,6 +214,24 @@ TEST_F(BallSortTest, CoveredBallsShowWhenTheyComeToTheTop) {
     for (const Ref<CaiLo>& tube : Board().listLo) {
         for (int b = 0; b < tube->ballCount(); ++b) EXPECT_FALSE(tube->getBall(b)->isHide);
     }
+}
+
+TEST_F(BallSortTest, EachStartAndWinIsReportedWithTheLevelInTwoDigitsOrAsAChallenge) {
+    Board().playLevel(7);
+    Flow().onFinishLevel();
+    Flow().clickSkipSpecial();
+    MinigameData().sortGameDataRuntime.level = 10;
+    Flow().clickPlaySpecial();
+    RunFor(0.2);
+    std::vector<std::string> reports;
+    std::ifstream file(platform->dataFolder / "events.jsonl");
+    for (std::string line; std::getline(file, line);) {
+        const Json event = Json::Parse(line);
+        const std::string name = event.Get("name").AsText();
+        if (name.starts_with("Sort_")) reports.push_back(name + " " + event.Get("params").Get("LevelSort").AsText());
+    }
+    EXPECT_THAT(reports,
+                testing::IsSupersetOf({"Sort_Start 07", "Sort_Win 07", "Sort_Start 08", "Sort_Start CHALLENGE"}));
 }
 
 TEST_F(BallSortTest, EachLevelPaysItsCurrencyAndTheTripledClaimPaysThreeTimes) {
