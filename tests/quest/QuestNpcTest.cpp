@@ -406,22 +406,24 @@ TEST_F(QuestNpcTest, TheBakeRefusesAQuestNpcThatBreaksARule) {
     EXPECT_THAT([&] { ObjectTree::Parse(Json::Parse(guards), true); }, FailsWith("must be its place"));
 
     // The shop lesson's keeper opens a shop, and only in the lesson's stage.
-    const auto keeperIn = [](std::string_view miniGame, std::string_view stages) {
+    const auto keeperIn = [](std::string_view miniGame, std::string_view stages, int shop = 100) {
         return fmt::format(
             R"({{"Quest5ShopFoodStep": {{"offscreenMarkerPrefab": "quests/marker", "offscreenMarkerContainer": "Markers",
                  "npcsInQuestStep": ["Npc"], "progressComponents": [{}]}},
                "children": [{{"name": "Markers"}}, {}]}})",
             stages,
             Npc("NPCStaticQuest", fmt::format(R"("data": {{"localModelScale": [1, 1, 1]}}, "randomContents": {{LINES}},
-                 "miniGame": "{}", "onCompleteTalk": "OnCompleteTalk2")",
-                                              miniGame)));
+                 "miniGame": "{}", "miniGameKey": {}, "onCompleteTalk": "OnCompleteTalk2")",
+                                              miniGame, shop)));
     };
     constexpr std::string_view TALKS = R"({"customComponents": [{"npcCustomComponents": [
         {"npcQuest": "Npc", "canInteract": true}]}]})";
     const std::string once = fmt::format("{{}}, {}, {{}}", TALKS);
     const std::string twice = fmt::format("{{}}, {}, {}", TALKS, TALKS);
     for (const auto& [json, cause] : {std::pair{keeperIn("None", once), "needs miniGame Shop"},
-                                      std::pair{keeperIn("Shop", twice), "in its lesson's stage only"}}) {
+                                      std::pair{keeperIn("Shop", twice), "in its lesson's stage only"},
+                                      std::pair{keeperIn("Shop", once, 0), "needs a lesson shop, not shop 0"},
+                                      std::pair{keeperIn("Shop", once, 7), "needs a lesson shop, not shop 7"}}) {
         EXPECT_THAT([&] { ObjectTree::Parse(Json::Parse(json), true); }, FailsWith(cause)) << cause;
     }
     EXPECT_NO_THROW(ObjectTree::Parse(Json::Parse(keeperIn("Shop", once)), true));

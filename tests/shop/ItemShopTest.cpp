@@ -112,5 +112,21 @@ TEST_F(ItemShopTest, OwnedGearIsCoveredAndAPressOnItPlaysNoAd) {
     EXPECT_FALSE(rod.adsTxt->IsActive());
 }
 
+TEST_F(ItemShopTest, TheBakeRefusesALessonShopWhoseFirstFoodIsNotFree) {
+    const auto shop = [](std::string_view food) {
+        return fmt::format(R"({{"type": "ShopItemDataTutSO", "shopItemListDataConfigs": [
+            {{"bagAssetType": "Item", "shopItemDataConfigs": [{{"assetID": 70, "cost": 0}}]}}{}]}})",
+                           food);
+    };
+    const auto parse = [](const std::string& json) {
+        DataAsset::Parse(Json::Parse(json), {.strict = true, .checking = true});
+    };
+    for (const std::string_view food :
+         {"", R"(, {"bagAssetType": "Food"})", R"(, {"bagAssetType": "Food", "shopItemDataConfigs": [{"cost": 5}]})"}) {
+        EXPECT_THAT([&] { parse(shop(food)); }, FailsWith("first food that costs nothing")) << food;
+    }
+    EXPECT_NO_THROW(parse(shop(R"(, {"bagAssetType": "Food", "shopItemDataConfigs": [{"cost": 0}, {"cost": 5}]})")));
+}
+
 }  // namespace
 }  // namespace vx

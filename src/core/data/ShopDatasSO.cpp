@@ -49,6 +49,15 @@ void ShopItemDataTutSO::Describe(Fields& f) {
     f.Add("targetItem", targetItem);
 }
 
+void ShopItemDataTutSO::Validate() const {
+    ShopItemDataSO::Validate();
+    const auto food =
+        std::ranges::find(shopItemListDataConfigs, BagAssetType::Food, &ShopItemListDataConfig::bagAssetType);
+    Expect(food != shopItemListDataConfigs.end() && !food->shopItemDataConfigs.empty() &&
+               food->shopItemDataConfigs.front().cost == 0,
+           "the lesson's shop needs a first food that costs nothing");
+}
+
 void ShopDatasSO::Describe(Fields& f) {
     f.Add("dictionaryShopItemDataSO", dictionaryShopItemDataSO);
 }

@@ -47,6 +47,8 @@ public:
     int targetItem = 0;
 
     void Describe(Fields& f) override;
+    /// The shop lesson points at the first food and calls it free: it must be there and cost nothing.
+    void Validate() const override;
 };
 
 /// The shops, by id.
