@@ -168,6 +168,29 @@ TEST_F(MonsterRaceSceneTest, AWatchedReviveAdPutsTheRacerThatSuitsTheCheckpointB
     EXPECT_NE(Lanes().PlayerPlace(), 0) << "the swimmer crosses the pond and the race is won";
 }
 
+TEST_F(MonsterRaceSceneTest, ARevivePastACheckpointThatNoRacerOfTheListSuitsKeepsTheRacerItHas) {
+    // A walker and a swimmer only, before a cliff: the walker stops at its foot, where the checkpoint is the wall's.
+    std::string& file = AssetsSO::Instance()->textAssetsSO->monsterRaceLevelAssetsSO->levelAssets.at(0)->bytes;
+    const std::string shipped = file;
+    LevelRaceData level = LevelRaceData::Read(shipped);
+    level.monsterRaces = {0, 7};
+    level.moduleMonsterDatas.clear();
+    level.moduleRaceDatas = {{.key = "wall"}, {.key = "ground"}};
+    file = LevelRaceData::Write(level);
+    LoadRace();
+    StartTrack(0);
+    RunFor(4);
+    const BaseMonsterRaceController& walker = *Lanes().CurrentPlayerMonster();
+    ASSERT_EQ(walker.CurrentMoveableSurface(), MoveableEnviromentType::Wall);
+
+    Race().LoseGame();
+    Race().ReviveGame();
+    EXPECT_EQ(Lanes().CurrentPlayerMonsterIndex, 0);
+    EXPECT_EQ(Lanes().CurrentPlayerMonster(), &walker);
+    EXPECT_EQ(walker.CurrentMoveableSurface(), MoveableEnviromentType::Wall);
+    file = shipped;
+}
+
 TEST_F(MonsterRaceSceneTest, OnlyAWatchedAdTriplesThePrizeAndContinuingPaysItOnce) {
     LoadRace();
     // The first track won in first place is worth 30 coins.
