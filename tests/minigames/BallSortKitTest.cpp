@@ -8,6 +8,7 @@
 #include "minigames/ballsort/MoveComponent.h"
 #include "minigames/ballsort/NativeManager.h"
 #include "minigames/ballsort/OwnAnimationFormular.h"
+#include "minigames/ballsort/ScaleComponent.h"
 #include "support/EngineTest.h"
 
 namespace vx {
@@ -73,6 +74,15 @@ TEST_F(BallSortKitTest, AQueueRunsOneEntryAtATimeFromWhereTheLastOneEnded) {
     move.stopAll();
     RunFor(1);
     EXPECT_EQ(ends, 3);
+}
+
+TEST_F(BallSortKitTest, AQueuedRelativeTweenCountsFromWhereItReallyBegins) {
+    Object& thing = Spawn(R"({"ScaleComponent": {}})");
+    ScaleComponent& scale = thing.Require<ScaleComponent>();
+    scale.scaleTo(2, 2, 2, 0.2f).thenScaleBy(1, 0, 0, 0.2f);
+    // The queued step adds its offset to the scale that the first one reached, not to the one at the call.
+    RunFor(0.6);
+    EXPECT_THAT(thing.LocalScale(), IsNear(Vec3(3, 2, 2)));
 }
 
 TEST(BallSortLevelTest, OnlyALevelTheBoardCanLayOutIsRead) {
