@@ -283,6 +283,9 @@ TEST_F(BallSortTest, TheGiftUnlocksTubeThemesInOrderAndTheFinishPanelCanStillBeL
         Flow().clickGetReward();
         RunFor(0.3);
         ASSERT_TRUE(Flow().rewardClaim->IsActive());
+        const auto labels = Flow().rewardClaim->GetAllInChildren<Label>();
+        EXPECT_TRUE(
+            std::ranges::any_of(labels, [](const Label* label) { return label->Text() == "New TUBE unlocked"; }));
         Flow().clickClaimReward();
         EXPECT_TRUE(Flow().nextBtn->IsActive());
         for (const Ref<TubeImage>& tube : themes.listTubes) {
