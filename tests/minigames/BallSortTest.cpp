@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "core/save/SavedData.h"
 #include "engine/canvas/Button.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Label.h"
@@ -184,6 +185,26 @@ TEST_F(BallSortTest, ABoughtTubeGrowsToFullHeightAndComesBackAfterAResetButNotOn
     Board().nextLevel();
     RunFor(0.2);
     EXPECT_EQ(Board().addedTubeCount, 0);
+}
+
+TEST_F(BallSortTest, ConfettiFallsOnASortedTubeAndNotOnOneThatARestartTookAway) {
+    PlayText(75, R"({"cotCount":3,"cots":[{"hoops":[0,0,1]},{"hoops":[1,1,0]}]})");
+    TapTube(0, 0.2);
+    TapTube(2, 0.2);
+    TapTube(1, 0.2);
+    TapTube(0, 0.5);
+    ASSERT_TRUE(Tube(0).checkFinished());
+    EXPECT_NE(Tube(0).GetObject().GetInChildren<ParticleSystem>(), nullptr);
+
+    TapTube(2, 0.1);
+    TapTube(1, 0.1);
+    ASSERT_TRUE(Board().IsWon());
+    // A restart before the confetti and the finish panel are due takes their tube and their level away.
+    Board().resetLevel();
+    RunFor(1.5);
+    EXPECT_FALSE(Flow().finish->IsActive());
+    EXPECT_FALSE(Flow().winBlock->IsActive());
+    for (const Ref<CaiLo>& tube : Board().listLo) EXPECT_EQ(tube->GetObject().GetInChildren<ParticleSystem>(), nullptr);
 }
 
 TEST_F(BallSortTest, LongRowsWidenTheCameraAndTallTubesSpreadTheRows) {

@@ -164,6 +164,7 @@ void BoardManager::processFromData(const LevelJson& level) {
     step = 0;
     currentBall = nullptr;
     _isWon = false;
+    _layouts += 1;
     const int saved = getLevelIndex();
     maxHeight = level.HeightFor(saved);
     tutorialHand->SetActive(saved == 1);
@@ -291,7 +292,9 @@ void BoardManager::onTubeFinished(CaiLo& tube) {
     _isWon = true;
     if (Flow()) Flow()->onWinPending();
     const bool special = isSpecial;
-    doSmthAfter(FINISH_DELAY, [this, special] {
+    doSmthAfter(FINISH_DELAY, [this, special, layout = _layouts] {
+        // A new layout in the meantime is a level that has not been won.
+        if (layout != _layouts) return;
         if (!special) {
             Platform::Get().settings.SetInt(COMPLETED_KEY, getLevelIndex());
             Platform::Get().settings.Save();

@@ -93,6 +93,7 @@ private:
     void DestroyTubes();
 
     bool _isWon = false;
+    int _layouts = 0;
     bool _isLaidOut = false;
 };
 

@@ -214,6 +214,7 @@ void UIController::onLevelChange(int level) {
     levelParam = fmt::format("{:02}", level);
     LogEvent("Sort_Start", {{std::string(LEVEL_PARAMETER), levelParam}});
     levelText->SetText(fmt::format("LEVEL {}", level));
+    winBlock->SetActive(false);
     updateUndoCount(UNDOS);
     if (BoardManager::INSTANCE) btnAddTube->SetInteractable(Board().canAddTube());
     const bool showStart = level >= 2 || (BoardManager::INSTANCE && Board().isSpecial);
@@ -223,6 +224,7 @@ void UIController::onLevelChange(int level) {
 
 void UIController::onLevelSpecial(int) {
     levelText->SetText(std::string(CHALLENGE));
+    winBlock->SetActive(false);
     levelParam = CHALLENGE;
     LogEvent("Sort_Start", {{std::string(LEVEL_PARAMETER), levelParam}});
     updateUndoCount(UNDOS);
