@@ -9,11 +9,13 @@
 #include "drive/Commands.h"
 #include "drive/Controls.h"
 #include "drive/commands/StoryMoves.h"
+#include "quest/cutscenes/BattleCutScene3DStep.h"
 #include "quest/cutscenes/BattleCutscene2DStep.h"
 #include "quest/cutscenes/IntroCityCutSceneQuestStep.h"
 #include "quest/cutscenes/IntroCutscene2DStep.h"
 #include "quest/driver/QuestDataAssetSO.h"
 #include "quest/driver/QuestHandler.h"
+#include "quest/steps/FightQuestStep.h"
 #include "quest/steps/FoodContainerQuest.h"
 #include "quest/steps/IntroCreateCharacterQuestStep.h"
 #include "quest/steps/IntroNPCFightQuestStep.h"
@@ -22,6 +24,8 @@
 #include "quest/steps/Quest2FightMonsterStep.h"
 #include "quest/steps/Quest4TrainerFightStep.h"
 #include "quest/steps/Quest5ShopFoodStep.h"
+#include "quest/steps/Quest7ClearGymStep.h"
+#include "quest/steps/TalkQuestStep.h"
 #include "world/objects/Food.h"
 #include "world/scene/GameplaySceneManager.h"
 
@@ -31,6 +35,10 @@ namespace {
 constexpr int MOST_STAGES = 400;
 /// Each look waits a fifth of a second at most.
 constexpr int MOST_LOOKS = 150;
+/// How often a stage is played before the autoplayer gives up on it.
+constexpr int MOST_TRIES = 3;
+/// The legend's fight lasts about half a minute.
+constexpr int MOST_LEGEND_LOOKS = 300;
 
 /// The quests that teach feeding and evolving, after which the autoplayer does both by itself.
 constexpr int FEEDING_LESSON = 1;
@@ -63,6 +71,8 @@ enum class Move {
     Reward,
     /// Watches until the stage moves on by itself.
     Watch,
+    /// Plays the scripted fight against a legend: its lines, the timed strikes and the skill that its pointer shows.
+    Legend,
 };
 
 /// A stage of a step class, or all of them with ANY, and its moves.
@@ -94,6 +104,13 @@ const std::vector<Play> PLAYS{
     {typeid(Quest5ShopFoodStep), 0, {Move::Meet}},
     {typeid(Quest5ShopFoodStep), 1, {Move::Meet, Move::Pointer}},
     {typeid(Quest5ShopFoodStep), 2, {Move::Pointer}},
+    {typeid(Quest6TrainerFightStep), Play::ANY, {Move::Meet}},
+    {typeid(Quest7GoToGym), Play::ANY, {Move::Meet}},
+    {typeid(Quest7ClearGymStep), Play::ANY, {Move::Meet}},
+    {typeid(Quest8MeetDrStep), Play::ANY, {Move::Meet}},
+    {typeid(BattleCutScene3DStep), 0, {Move::Reach}},
+    {typeid(BattleCutScene3DStep), 1, {Move::Legend}},
+    {typeid(Quest8MeetNPCStep), Play::ANY, {Move::Meet}},
 };
 
 const Play* PlayOf(const BaseQuestStep& step, int stage) {
@@ -142,6 +159,16 @@ void PickApples(StoryMoves& moves, const Quest1CollectAppleStep& apples) {
     Expect(picked(), "the autoplayer did not get to every apple");
 }
 
+/// Taps what the legend's fight asks for until the stage is over.
+void FightLegend(StoryMoves& moves, const std::function<bool()>& moved) {
+    for (int look = 0; look < MOST_LEGEND_LOOKS && !moved(); ++look) {
+        if (!moves.PressIfShown("Skip") && !moves.PressIfShown("Strike") && !moves.PressIfShown("Pointer")) {
+            moves.Run("wait 0.3");
+        }
+    }
+    Expect(moved(), "the legend's fight did not end");
+}
+
 /// Plays one stage by its moves.
 void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::string_view starterButton) {
     const int stage = step.QuestStepProgress();
@@ -169,6 +196,7 @@ void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::st
             case Move::Pointer: moves.FollowPointer(step); break;
             case Move::Reward: moves.TakeReward(10); break;
             case Move::Watch: moves.AwaitChange(step, stage, 30); break;
+            case Move::Legend: FightLegend(moves, moved); break;
         }
     }
 }
@@ -220,6 +248,7 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
 
     moves.Run("until scene=gameplay-scene 30");
     std::array<int, 3> last{-1, -1, -1};
+    int tries = 0;
     for (int played = 0; played < mostStages && !IsOver(untilQuest); ++played) {
         awaitStep();
         BaseQuestStep* step = StoryMoves::CurrentStep();
@@ -228,7 +257,9 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
         const int stepID = step->QuestDataRuntimeOf()->questStep.questStepID;
         const int stage = step->QuestStepProgress();
         const std::array<int, 3> at{quest, stepID, stage};
-        Expect(at != last, "the autoplayer is stuck at stage {} of step {} of quest {}", stage, stepID, quest);
+        // A stage played again is a fight lost, which is tried once more after the team has been fed.
+        tries = at == last ? tries + 1 : 1;
+        Expect(tries <= MOST_TRIES, "the autoplayer is stuck at stage {} of step {} of quest {}", stage, stepID, quest);
         last = at;
         if (stage >= step->TotalQuestProgress()) {
             // Done, and waiting for the player to come home from the lesson's screens.
@@ -245,6 +276,8 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
         moves.Run("wait 1.5");
         moves.TakeReward(0.5);
     }
+    // The story's end leaves its last reward, and what its last talk offered, over the map.
+    if (IsOver(-1)) moves.Settle();
     return Json::Members{{"battles", moves.Battles()}, {"lost", moves.Losses()}};
 }
 

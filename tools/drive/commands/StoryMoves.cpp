@@ -324,7 +324,8 @@ bool StoryMoves::Fight(bool catching, bool runAway) {
             Run("wait 1");
             continue;
         }
-        if (PressIfShown("Continue")) {
+        // The result, and a beaten trainer's gift box with what it held.
+        if (PressIfShown("Continue") || PressIfShown("Open") || PressIfShown("Done")) {
             Run("wait 1");
             continue;
         }
@@ -396,7 +397,9 @@ void StoryMoves::FollowPointer(const BaseQuestStep& step) {
 void StoryMoves::LeaveScreens() {
     // What a lesson leaves open: a box to open and its rewards, a screen that hides the bar, the bar's home.
     for (int look = 0; look < MOST_POINTER_TAPS; ++look) {
-        if (Execute(_driver, "until screen=HomeScreen 0.2").Get("ok").AsBool() && !Shown("Continue")) return;
+        // A badge's or a lesson's popup over the home screen waits for its Done.
+        if (Execute(_driver, "until screen=HomeScreen 0.2").Get("ok").AsBool() && !Shown("Continue") && !Shown("Done"))
+            return;
         if (!PressIfShown("Continue") && !PressIfShown("Done") && !PressIfShown("Open") && !PressIfShown("Back") &&
             !PressIfShown("Home")) {
             Run("wait 0.5");
@@ -413,6 +416,9 @@ void StoryMoves::Settle() {
             Run("wait 1");
         } else if (!Execute(_driver, "until screen=HomeScreen 0.2").Get("ok").AsBool() &&
                    (PressIfShown("Back") || PressIfShown("Home") || PressIfShown("Close"))) {
+            Run("wait 1");
+        } else if (PressIfShown("Later") || PressIfShown("Close")) {
+            // Over the home screen: the rating asked for is put off, and a checkpoint's offer is turned down.
             Run("wait 1");
         } else {
             Run("wait 0.5");
