@@ -233,18 +233,21 @@ void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
         if (!engaged() && IsBasicMovement()) {
             // A place that the stage waits for moves it on by itself.
             if (_driver.WaitUntil(moved, 3)) return;
+            // A step that has just ended leaves nothing to come back to.
+            const BaseQuestStep* current = CurrentStep();
+            if (!current) return;
             // Someone who was left standing, after a run, takes notice again when the player comes back.
             Expect(++comebacks <= MOST_COMEBACKS, "nothing happened at the target of step {} of quest {}",
-                   CurrentStep()->QuestDataRuntimeOf()->questStep.questStepID, CurrentStep()->QuestID());
+                   current->QuestDataRuntimeOf()->questStep.questStepID, current->QuestID());
             bool isWay = false;
-            const auto target = TargetPoint(*CurrentStep(), isWay);
+            const auto target = TargetPoint(*current, isWay);
             const Vec3 at = PlayerPosition();
             const Vec2 away = target ? Vec2(at.x, at.z) - *target : Vec2(0, -1);
             HoldStick(_driver, glm::length(away) > 0.05f ? glm::normalize(away) : Vec2(0, -1), STEP_BACK_SECONDS);
             continue;
         }
-        // Only the step's own creature is caught.
-        const BaseQuestStep* step = CurrentStep();
+        // Only the step's own creature is caught. A talk may end the step, which then goes with its fade.
+        const Ref<BaseQuestStep> step(CurrentStep());
         const NpcController* met = NpcController::Engaged();
         // A talk button is taken only at the target.
         const bool isTarget =
