@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include <cstring>
 #include <memory>
 
 #include <SDL_image.h>
@@ -21,6 +22,23 @@ int ReadSide(std::string_view bigEndian) {
     return static_cast<int>(side);
 }
 
+/// The picture as RGBA. One stored so is not converted, and the decoder's copy of one that is goes as soon as it has
+/// been converted, so that no more than two copies of a large picture are held at once.
+Surface DecodePng(std::string_view bytes) {
+    Surface picture(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
+    if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32)
+        picture.reset(SDL_ConvertSurfaceFormat(Surface(std::move(picture)).get(), SDL_PIXELFORMAT_RGBA32, 0));
+    Expect(picture != nullptr, "damaged PNG picture: {}", SDL_GetError());
+    return picture;
+}
+
+void CopyRows(const SDL_Surface& picture, void* pixels) {
+    const auto row = std::size_t(picture.w) * sizeof(Rgba8);
+    for (int y = 0; y < picture.h; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(pixels) + y * row,
+                    static_cast<const std::uint8_t*>(picture.pixels) + std::ptrdiff_t(y) * picture.pitch, row);
+}
+
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
@@ -34,12 +52,19 @@ Vec2i Bitmap::PngSize(std::string_view bytes) {
 }
 
 Bitmap Bitmap::FromPng(std::string_view bytes) {
-    Bitmap bitmap(PngSize(bytes));
-    const Surface read(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
-    const Surface rgba(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    Expect(rgba != nullptr, "damaged PNG picture: {}", SDL_GetError());
-    std::copy_n(static_cast<const Rgba8*>(rgba->pixels), bitmap.pixels.size(), bitmap.pixels.begin());
+    PngSize(bytes);
+    const Surface picture = DecodePng(bytes);
+    Bitmap bitmap({picture->w, picture->h});
+    CopyRows(*picture, bitmap.pixels.data());
     return bitmap;
+}
+
+std::vector<std::uint8_t> Bitmap::PngBytes(std::string_view bytes) {
+    PngSize(bytes);
+    const Surface picture = DecodePng(bytes);
+    std::vector<std::uint8_t> pixels(std::size_t(picture->w) * picture->h * sizeof(Rgba8));
+    CopyRows(*picture, pixels.data());
+    return pixels;
 }
 
 std::string Bitmap::ToPng() const {

@@ -37,6 +37,8 @@ struct Bitmap {
     /// Both throw when the bytes are no PNG. PngSize reads the header alone.
     static Bitmap FromPng(std::string_view bytes);
     static Vec2i PngSize(std::string_view bytes);
+    /// The pixels of a PNG as bytes, top row first, without a Bitmap in between: a large picture is copied once less.
+    static std::vector<std::uint8_t> PngBytes(std::string_view bytes);
     std::string ToPng() const;
 
     Rgba8& At(int x, int y) { return pixels[std::size_t(y) * size.x + x]; }

@@ -36,7 +36,7 @@ void Texture::Write(Vec2i corner, Vec2i size, std::span<const std::uint8_t> byte
 
 std::vector<std::uint8_t> Texture::Bytes() const {
     if (!_bytes.empty()) return _bytes;
-    if (!_png.empty()) return At(assetId, [this] { return BytesOf(Bitmap::FromPng(_png)); });
+    if (!_png.empty()) return At(assetId, [this] { return Bitmap::PngBytes(_png); });
     return std::vector<std::uint8_t>(PixelBytes() * _size.x * _size.y);
 }
 

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "base/Error.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -41,6 +43,27 @@ TEST(MeshTest, DamagedDataIsRefused) {
     EXPECT_THAT([] { Mesh({{}}, {0, 0, 1}); }, FailsWith("missing vertex"));
     EXPECT_THAT([] { Texture::Load("GIF89a"); }, FailsWith("not a PNG"));
     EXPECT_THAT([] { Bitmap::FromPng(Bitmap({9, 9}).ToPng().substr(0, 40)); }, FailsWith("damaged"));
+}
+
+TEST(BitmapTest, APictureReadsTheSameAsBytesAndFromAPngWithoutAlpha) {
+    Bitmap picture({3, 2});
+    for (int i = 0; i < 6; ++i)
+        picture.pixels[i] = {std::uint8_t(40 * i), 7, std::uint8_t(250 - i), std::uint8_t(i * 50)};
+    const std::vector<std::uint8_t> bytes = Bitmap::PngBytes(picture.ToPng());
+    ASSERT_EQ(bytes.size(), 6 * sizeof(Rgba8));
+    EXPECT_EQ(std::memcmp(bytes.data(), picture.pixels.data(), bytes.size()), 0);
+
+    // Three pixels a row, without alpha: the decoder pads each row, and the picture is made opaque.
+    const std::string rgb{
+        "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x03\0\0\0\x02\x08\x02\0\0\0\x12\x16\xf1\x4d\0\0\0"
+        "\x1cIDATx\x9c\x63\x60\x10\x91\xe3\x12\x91\x17\x11\x51\x60\x48\x11\x91\xcb\x13\x91\xaf"
+        "\x10\x51\0\0\x14\x66\x02\x9b\xa9\x7c\x67\x9a\0\0\0\0IEND\xae\x42\x60\x82",
+        85};
+    const Bitmap opaque = Bitmap::FromPng(rgb);
+    ASSERT_EQ(opaque.size, Vec2i(3, 2));
+    EXPECT_EQ(opaque.At(2, 1), Rgba8(120, 20, 32, 255));
+    EXPECT_EQ(opaque.At(0, 1), Rgba8(100, 20, 30, 255));
+    EXPECT_EQ(std::memcmp(Bitmap::PngBytes(rgb).data(), opaque.pixels.data(), 6 * sizeof(Rgba8)), 0);
 }
 
 TEST(DrawListTest, ShapesShareABatchUnlessThatWouldChangeWhatIsOnTop) {

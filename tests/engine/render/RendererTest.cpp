@@ -118,6 +118,29 @@ TEST_F(RendererTest, AMeshFromAFileLetsItsDataGoOnceUploadedAndReadsItAgainWhenA
     EXPECT_EQ(PixelAt(0, 0), Rgba8(255, 0, 0, 255));
 }
 
+TEST_F(RendererTest, EachSubMeshDrawsItsOwnTrianglesWhetherItsIndicesTakeTwoBytesOrFour) {
+    // Past the reach of two-byte indices, the squares' corners come last.
+    for (const std::size_t padding : {std::size_t(0), std::size_t(70000)}) {
+        MeshRenderer& square = AddSquare({0, 0, 0}, RED);
+        std::vector<Vertex> vertices(padding);
+        std::vector<std::uint32_t> indices;
+        for (const float x : {-1.0f, 1.0f}) {
+            const auto first = static_cast<std::uint32_t>(vertices.size());
+            for (const Vertex& corner : square.mesh->Vertices())
+                vertices.push_back({.position = corner.position + Vec3(x, 0, 0), .normal = corner.normal});
+            for (const std::uint32_t index : square.mesh->Indices()) indices.push_back(first + index);
+        }
+        square.mesh = std::make_shared<Mesh>(vertices, indices, std::vector<SubMesh>{{0, 6}, {6, 6}});
+        square.materials.push_back(std::make_shared<Material>(*square.materials[0]));
+        square.materials[1]->color = GREEN;
+        EXPECT_EQ(PixelAt(-1, 0), Rgba8(255, 0, 0, 255)) << padding;
+        EXPECT_EQ(PixelAt(1, 0), Rgba8(0, 255, 0, 255)) << padding;
+        EXPECT_THAT(PixelAt(0, 1), LooksLike(BLACK)) << padding;
+        square.GetObject().Destroy();
+        Step();
+    }
+}
+
 TEST_F(RendererTest, TheWindMovesOnlyWhatSways) {
     MeshRenderer& square = AddSquare({0, 0, 0}, WHITE);
     const auto movesWithTime = [&] {

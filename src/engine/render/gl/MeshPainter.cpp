@@ -96,9 +96,9 @@ void MeshPainter::Submit(const ViewPlan::Part& part, unsigned variant) {
     if (!(variant & CASTER)) SetLook(program, draw, *part.material);
 
     glFrontFace(Mirrors(draw.matrix) ? GL_CW : GL_CCW);
-    _uploads.Bind(*draw.mesh);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(range.first * sizeof(std::uint32_t)));
+    const IndexType indices = _uploads.Bind(*draw.mesh);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), indices.type,
+                   reinterpret_cast<void*>(range.first * indices.size));
     Service<FrameStats>().CountDraw(static_cast<int>(range.count));
 }
 

@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include <limits>
+
 #include "base/Error.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -63,16 +65,28 @@ std::vector<StoredVertex> Stored(const std::vector<Vertex>& vertices) {
     return stored;
 }
 
+/// Indices in two bytes each where every vertex can be reached so, which is nearly all meshes: they take less than
+/// half as much as the vertices then, instead of two thirds as much.
+IndexType FillIndices(GLuint buffer, const Mesh& mesh) {
+    const std::vector<std::uint32_t>& indices = mesh.Indices();
+    if (mesh.VertexCount() > std::numeric_limits<std::uint16_t>::max() + 1) {
+        Fill(GL_ELEMENT_ARRAY_BUFFER, buffer, indices);
+        return {GL_UNSIGNED_INT, sizeof(std::uint32_t)};
+    }
+    Fill(GL_ELEMENT_ARRAY_BUFFER, buffer, std::vector<std::uint16_t>(indices.begin(), indices.end()));
+    return {GL_UNSIGNED_SHORT, sizeof(std::uint16_t)};
+}
+
 }  // namespace
 
-void Uploads::Bind(const Mesh& mesh) {
+IndexType Uploads::Bind(const Mesh& mesh) {
     const auto [entry, isNew] = _meshes.try_emplace(mesh.GetRevision().Token());
     MeshCopy& copy = entry->second;
     glBindVertexArray(copy.layout);
-    if (!isNew) return;
+    if (!isNew) return copy.indexType;
     Expect(!mesh.IsReleased(), "the mesh '{}' was released and cannot be uploaded again", mesh.assetId);
     Fill(GL_ARRAY_BUFFER, copy.vertices, Stored(mesh.Vertices()));
-    Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices());
+    copy.indexType = FillIndices(copy.indices, mesh);
     _hasFreed |= mesh.NoteUploaded();
     SetAttribute<StoredVertex>(0, 3, GL_FLOAT, offsetof(StoredVertex, position));
     SetAttribute<StoredVertex>(1, 3, GL_BYTE, offsetof(StoredVertex, normal));
@@ -80,6 +94,7 @@ void Uploads::Bind(const Mesh& mesh) {
     SetAttribute<StoredVertex>(3, 4, GL_UNSIGNED_BYTE, offsetof(StoredVertex, color));
     SetAttribute<StoredVertex>(4, 2, GL_UNSIGNED_SHORT, offsetof(StoredVertex, joints));
     SetAttribute<StoredVertex>(5, 4, GL_UNSIGNED_BYTE, offsetof(StoredVertex, traits));
+    return copy.indexType;
 }
 
 void Uploads::Bind(const Texture& texture, TextureUnit unit) {

@@ -12,10 +12,17 @@ class Texture;
 
 namespace vx::gl {
 
+/// How a mesh's indices are stored in the driver's copy.
+struct IndexType {
+    GLenum type = GL_UNSIGNED_INT;
+    std::size_t size = sizeof(std::uint32_t);
+};
+
 /// The driver's copies of meshes and textures, made when they are first drawn.
 class Uploads {
 public:
-    void Bind(const Mesh& mesh);
+    /// Binds its vertices and indices, and tells how the indices are stored.
+    IndexType Bind(const Mesh& mesh);
     /// Binds what a camera drew into the texture, or else its own pixels.
     void Bind(const Texture& texture, TextureUnit unit);
     Surface& SurfaceOf(const Texture& target);
@@ -28,6 +35,7 @@ private:
         VertexArray layout;
         Buffer vertices;
         Buffer indices;
+        IndexType indexType;
     };
 
     template <class Copy>
