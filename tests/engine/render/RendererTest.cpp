@@ -11,6 +11,7 @@
 #include "engine/render/Quality.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Device.h"
 #include "support/DrawingTest.h"
 
 namespace vx {
@@ -166,6 +167,23 @@ TEST_F(RendererTest, AWorldMappedTextureRepeatsInEveryCell) {
         EXPECT_THAT(PixelAt(cell - 0.25f, 0), LooksLike(RED));
         EXPECT_THAT(PixelAt(cell + 0.25f, 0), LooksLike(GREEN));
     }
+}
+
+TEST_F(RendererTest, APictureLeftUndrawnLetsTheDriversCopyGoAndShowsAgainWhenNextDrawn) {
+    MeshRenderer& square = AddSquare({0, 0, 0}, WHITE);
+    square.materials[0]->texture = std::make_shared<Texture>(Bitmap({1, 1}, Rgba8::From(GREEN)));
+    gl::Uploads& uploads = Service<gl::Device>().uploads;
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(GREEN));
+    const std::size_t held = uploads.TextureCount();
+    square.GetObject().SetActive(false);
+    for (std::uint64_t frame = 0; frame < gl::Uploads::IDLE_FRAMES; ++frame) Renderer::DrawFrame();
+    EXPECT_EQ(uploads.TextureCount(), held);
+    // Only the picture goes: the noise that the shaders read stays, though nothing binds it again.
+    Renderer::DrawFrame();
+    EXPECT_EQ(uploads.TextureCount(), held - 1);
+    square.GetObject().SetActive(true);
+    EXPECT_THAT(PixelAt(0, 0), LooksLike(GREEN));
+    EXPECT_EQ(uploads.TextureCount(), held);
 }
 
 TEST_F(RendererTest, LinesAndMeshParticlesShowThroughACameraThatClearsNothing) {

@@ -102,8 +102,12 @@ void Uploads::Bind(const Texture& texture, TextureUnit unit) {
     if (const auto drawn = _surfaces.find(token); drawn != _surfaces.end())
         return BindTexture(unit, drawn->second.Picture());
     const auto [entry, isNew] = _textures.try_emplace(token);
-    BindTexture(unit, entry->second);
-    if (isNew) Upload(texture);
+    TextureCopy& copy = entry->second;
+    BindTexture(unit, copy.name);
+    copy.lastDrawn = _frame;
+    if (!isNew) return;
+    copy.isPicture = unit == PICTURE_UNIT;
+    Upload(texture);
 }
 
 Surface& Uploads::SurfaceOf(const Texture& target) {
@@ -111,9 +115,13 @@ Surface& Uploads::SurfaceOf(const Texture& target) {
 }
 
 void Uploads::DropUnused() {
+    ++_frame;
     const auto isUnused = [](const auto& entry) { return entry.first.expired(); };
+    const auto isIdle = [&](const auto& entry) {
+        return isUnused(entry) || (entry.second.isPicture && _frame - entry.second.lastDrawn > IDLE_FRAMES);
+    };
     _hasFreed |=
-        std::erase_if(_meshes, isUnused) + std::erase_if(_textures, isUnused) + std::erase_if(_surfaces, isUnused) > 0;
+        std::erase_if(_meshes, isUnused) + std::erase_if(_textures, isIdle) + std::erase_if(_surfaces, isUnused) > 0;
 #ifdef __GLIBC__
     // The allocator keeps freed blocks between those still in use, which a map's meshes and the driver's copies of
     // them leave in plenty; it returns them only when asked.
