@@ -162,7 +162,9 @@ void PickApples(StoryMoves& moves, const Quest1CollectAppleStep& apples) {
 /// Taps what the legend's fight asks for until the stage is over.
 void FightLegend(StoryMoves& moves, const std::function<bool()>& moved) {
     for (int look = 0; look < MOST_LEGEND_LOOKS && !moved(); ++look) {
-        if (!moves.PressIfShown("Skip") && !moves.PressIfShown("Strike") && !moves.PressIfShown("Pointer")) {
+        // An offer of the game's opening may come over it after a restart.
+        if (!moves.PressIfShown("Skip") && !moves.PressIfShown("Strike") && !moves.PressIfShown("Pointer") &&
+            !moves.PressIfShown("Close")) {
             moves.Run("wait 0.3");
         }
     }

@@ -265,8 +265,9 @@ void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
             const bool ran = Fight(catching && isTarget, runAway);
             HearOut();
             if (ran) {
-                // Lost once, it goes back for the win.
+                // Lost once, it goes back for the win, past the offer that the talk may have left.
                 _ranFrom.insert(stage);
+                Settle();
                 continue;
             }
         }
