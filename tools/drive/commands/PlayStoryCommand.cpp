@@ -25,6 +25,7 @@
 #include "quest/steps/Quest4TrainerFightStep.h"
 #include "quest/steps/Quest5ShopFoodStep.h"
 #include "quest/steps/Quest7ClearGymStep.h"
+#include "quest/steps/Quest9GetOutStep.h"
 #include "quest/steps/TalkQuestStep.h"
 #include "world/objects/Food.h"
 #include "world/scene/GameplaySceneManager.h"
@@ -111,6 +112,8 @@ const std::vector<Play> PLAYS{
     {typeid(BattleCutScene3DStep), 0, {Move::Reach}},
     {typeid(BattleCutScene3DStep), 1, {Move::Legend}},
     {typeid(Quest8MeetNPCStep), Play::ANY, {Move::Meet}},
+    {typeid(Quest9GetOutStep), 0, {Move::Meet}},
+    {typeid(Quest9GetOutStep), 1, {Move::Meet}},
 };
 
 const Play* PlayOf(const BaseQuestStep& step, int stage) {
