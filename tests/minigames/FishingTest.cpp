@@ -22,6 +22,7 @@
 #include "minigames/fishing/NPCFishingArea.h"
 #include "ui/GameplayTest.h"
 #include "ui/home/HomeScreen.h"
+#include "world/creation/CharacterView.h"
 #include "world/player/PlayerController.h"
 
 namespace vx {
@@ -213,6 +214,24 @@ TEST_F(FishingTest, EndingFishingMidCastOrMidJumpLeavesNothingBehind) {
     EXPECT_FALSE(Spot(0).npcFishingArea->character->IsActive());
     EXPECT_FALSE(Screen().fishingRewardPopup->IsActive());
     EXPECT_EQ(Scene().worldSpeed, 1);
+}
+
+TEST_F(FishingTest, EndingFishingWithTheCardOpenLetsTheWorldRunAndEndsThePreview) {
+    StartFishing(0);
+    RunFor(FishingScreen::BITE_SECONDS);
+    Game().FishCaught();
+    RunFor(NPCFishingArea::JUMP_SECONDS + 1);
+    ASSERT_TRUE(Screen().fishingRewardPopup->IsActive());
+    ASSERT_TRUE(Scene().characterView->currentView);
+    ASSERT_EQ(Scene().worldSpeed, 0);
+    // Whatever ends fishing while the card shows, the card goes with it.
+    Scene().ResumeState();
+    RunFor(1);
+    EXPECT_FALSE(Screen().fishingRewardPopup->IsActive());
+    EXPECT_FALSE(Scene().characterView->currentView);
+    EXPECT_FALSE(Spot(0).npcFishingArea->character->IsActive());
+    EXPECT_EQ(Scene().worldSpeed, 1);
+    EXPECT_EQ(Scene().state, GameState::BasicMovement);
 }
 
 TEST_F(FishingTest, ACastStartsFromAnEmptyMeterWhateverTheLastOneLeft) {

@@ -59,7 +59,7 @@ void FishingRewardPopup::Init(const EnemyDataConfig& enemyDataConfig) {
 void FishingRewardPopup::OnClick_ContinueBattle() {
     EndPreview();
     StartBattle();
-    Close();
+    Abandon();
 }
 
 void FishingRewardPopup::StartBattle() {
@@ -75,6 +75,13 @@ void FishingRewardPopup::OnClick_CancelBattle() {
     EndPreview();
     GameplaySceneManager::Instance()->ResumeState();
     if (NPCFishingArea* npc = Catch()) npc->AfterBattle(true);
+    Abandon();
+}
+
+void FishingRewardPopup::Abandon() {
+    // Leaving fishing by a button of the card comes here twice, and one close is enough.
+    if (!_isShown) return;
+    EndPreview();
     Close();
 }
 

@@ -26,6 +26,15 @@ public:
     /// Lets the creature go: for it, a fight that the player won.
     void OnClick_CancelBattle();
     void ShowTutFightFishPopup(Action action);
+    /// Fishing ended under the card: the figure goes and the card closes, whichever way it ended.
+    void Abandon();
+
+protected:
+    void OnPreShow() override { _isShown = true; }
+    void OnPreClose() override { _isShown = false; }
+
+private:
+    bool _isShown = false;
 };
 
 }  // namespace vx

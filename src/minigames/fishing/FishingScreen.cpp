@@ -42,6 +42,8 @@ void FishingScreen::Init() {
 
 void FishingScreen::EndFishing() {
     fishCoroutine.Stop();
+    // An open card holds the world still.
+    fishingRewardPopup->Abandon();
     fishingMiniGame->SetActive(false);
     fishingTut->SetActive(false);
 }
