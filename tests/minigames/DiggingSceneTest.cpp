@@ -219,5 +219,20 @@ TEST_F(DiggingSceneTest, TapsPickTheCellUnderThemAndTheNearestEdgeCellBeyondTheG
     }
 }
 
+TEST_F(DiggingSceneTest, ADialogPopsOpenWithABounceAndShrinksAtAnEvenPaceBeforeItHides) {
+    Open();
+    DiggingSiteDialog& dialog = *Screen().diggingSiteDialog0;
+    Object& shown = *dialog.dialogTransform;
+    dialog.SetEnable(true);
+    RunFor(DiggingSiteDialog::POP_SECONDS + 0.1f);
+    EXPECT_THAT(shown.LocalScale(), IsNear(Vec3(1)));
+    dialog.SetEnable(false);
+    RunFor(DiggingSiteDialog::POP_SECONDS / 2);
+    EXPECT_NEAR(shown.LocalScale().x, 0.5f, 0.05f);
+    EXPECT_TRUE(shown.IsActive());
+    RunFor(DiggingSiteDialog::POP_SECONDS / 2 + 0.1f);
+    EXPECT_FALSE(shown.IsActive());
+}
+
 }  // namespace
 }  // namespace vx

@@ -62,7 +62,9 @@ void DiggingSiteDialog::SetEnable(bool enable) {
         _scaling = Tweens::Scale(shown, 1, POP_SECONDS).SetEase(Ease::OutBounce);
         return;
     }
-    _scaling = Tweens::Scale(shown, 0, POP_SECONDS).OnComplete(Guard([this] { dialogTransform->SetActive(false); }));
+    _scaling = Tweens::Scale(shown, 0, POP_SECONDS).SetEase(Ease::Linear).OnComplete(Guard([this] {
+        dialogTransform->SetActive(false);
+    }));
 }
 
 }  // namespace vx
