@@ -114,6 +114,8 @@ const std::vector<Play> PLAYS{
     {typeid(Quest8MeetNPCStep), Play::ANY, {Move::Meet}},
     {typeid(Quest9GetOutStep), 0, {Move::Meet}},
     {typeid(Quest9GetOutStep), 1, {Move::Meet}},
+    {typeid(Quest10GoToGym), Play::ANY, {Move::Meet}},
+    {typeid(Quest10ClearTheGym), Play::ANY, {Move::Meet}},
 };
 
 const Play* PlayOf(const BaseQuestStep& step, int stage) {
