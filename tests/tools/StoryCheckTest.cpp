@@ -52,5 +52,20 @@ TEST_F(StoryCheckTest, ShopsInTheWorldsReachedByTheFishingStepSellTheRod) {
     EXPECT_THAT(Check, FailsWith("no shopkeeper in worlds 0 to 1 sells the rod"));
 }
 
+TEST_F(StoryCheckTest, TheTeleportLessonTeachesWithAWaypointOfItsWorld) {
+    const auto lessonIn = [&](int world) {
+        Json lesson =
+            Json::Parse(ReadFile(Assets::Locate("quests/steps/quest16-learn-tp-step", ObjectTree::EXTENSION)));
+        lesson["Quest16LearnTPStep"]["progressComponents"].AsArray().at(0)["customComponents"] =
+            Json::Parse(fmt::format(R"([{{"targetWorldID": {}, "targetIndoorID": -1}}])", world));
+        PutData("quests/test/lesson.template", lesson.Dump());
+        PutStory(Step("quests/test/lesson"));
+    };
+    lessonIn(2);
+    EXPECT_NO_THROW(Check());
+    lessonIn(7);
+    EXPECT_THAT(Check, FailsWith("the map screen has no panel for world 7"));
+}
+
 }  // namespace
 }  // namespace vx::bake

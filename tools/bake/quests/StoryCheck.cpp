@@ -3,15 +3,20 @@
 #include "bake/Rule.h"
 #include "core/data/AssetsSO.h"
 #include "core/data/DatasSO.h"
+#include "core/data/GUIAssetSO.h"
 #include "core/data/ShopDatasSO.h"
 #include "core/data/TextAssetsSO.h"
 #include "engine/fields/Fields.h"
 #include "map/format/MapLayoutDataConfig.h"
 #include "map/format/WorldTextAssetsSO.h"
+#include "map/screens/MapPanel.h"
+#include "map/screens/MapPoints.h"
+#include "map/screens/MapScreen.h"
 #include "quest/driver/QuestDataAssetSO.h"
 #include "quest/driver/QuestItemDataAssetSO.h"
 #include "quest/steps/IntroCreateCharacterQuestStep.h"
 #include "quest/steps/Quest13FishingStep.h"
+#include "quest/steps/Quest16LearnTPStep.h"
 
 namespace vx::bake {
 namespace {
@@ -38,6 +43,8 @@ public:
                     farthestWorld = std::max(farthestWorld, FarthestWorld(step));
                     // The rod runs out, and the fishing step cannot end without one.
                     if (dynamic_cast<const Quest13FishingStep*>(&step)) ExpectRodSoldUpTo(farthestWorld);
+                    // The lesson teaches with the last teleport point of the map of the world it is in.
+                    if (dynamic_cast<const Quest16LearnTPStep*>(&step)) ExpectTeleportPointIn(farthestWorld);
                 });
             }
         }
@@ -98,6 +105,22 @@ private:
             });
         });
         Expect(sold, "no shopkeeper in worlds 0 to {} sells the rod (equipment {}) for coins", lastWorld, ROD);
+    }
+
+    static void ExpectTeleportPointIn(int world) {
+        const MapScreen& screen =
+            AssetsSO::Instance()->guiAssetSO->mapScreen.screenAsset->GetObject().Require<MapScreen>();
+        Expect(world < std::ssize(screen.panelMaps) && screen.panelMaps[world],
+               "the map screen has no panel for world {}", world);
+        const MinimapTeleport* point = screen.panelMaps[world]->GetFirstMinimapTeleport();
+        Expect(point != nullptr, "the map of world {} has no teleport point to teach with", world);
+        const WorldTextAssetsSO& maps = *AssetsSO::Instance()->textAssetsSO->worldTextAssetsSO;
+        for (int starter : {2, 10, 16}) {
+            const auto& waypoints = ReadMapLayout(*maps.WorldLayout(world, starter)).tpWaypointDatas;
+            Expect(
+                std::ranges::any_of(waypoints, [&](const auto& waypoint) { return waypoint.id == point->teleportID; }),
+                "the teleport point {} on the map of world {} has no waypoint in its layout", point->teleportID, world);
+        }
     }
 
     const QuestDataAssetSO& _story;
