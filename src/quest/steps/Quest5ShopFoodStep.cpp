@@ -1,7 +1,6 @@
 #include "quest/steps/Quest5ShopFoodStep.h"
 
 #include "base/Error.h"
-#include "core/data/DatasSO.h"
 #include "core/data/ShopDatasSO.h"
 #include "engine/fields/Fields.h"
 #include "quest/npcs/NPCStaticQuest.h"
@@ -10,18 +9,12 @@
 #include "ui/home/BottomPanel.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/host/GuiManager.h"
+#include "world/npc/NpcStatic.h"
 
 namespace vx {
 namespace {
 
 constexpr int FREE_FOOD_ENTRY = 0;
-
-bool IsLessonShop(int key) {
-    const Asset<ShopDatasSO>& shops = DatasSO::Instance()->shopDatasSO;
-    if (!shops) return false;
-    const auto shop = shops->dictionaryShopItemDataSO.find(key);
-    return shop != shops->dictionaryShopItemDataSO.end() && dynamic_cast<const ShopItemDataTutSO*>(shop->second.Get());
-}
 
 bool IsShopShown() {
     const Ref<GuiManager> gui = GuiManager::Instance();
@@ -48,8 +41,9 @@ void Quest5ShopFoodStep::Validate() const {
         Expect(keeper->Layout().miniGame == NPCMiniGame::Shop, "{}: the lesson's keeper needs miniGame Shop",
                keeper->GetObject().FullName());
         // Its shop is the lesson's own, whose first food is free: no other keeper may give it away again and again.
-        Expect(IsLessonShop(keeper->Layout().miniGameKey), "{}: the lesson's keeper needs a lesson shop, not shop {}",
-               keeper->GetObject().FullName(), keeper->Layout().miniGameKey);
+        Expect(dynamic_cast<const ShopItemDataTutSO*>(NpcStatic::FindShop(keeper->Layout().miniGameKey)),
+               "{}: the lesson's keeper needs a lesson shop, not shop {}", keeper->GetObject().FullName(),
+               keeper->Layout().miniGameKey);
         // In a later stage its talk would start the lesson again.
         int talks = 0;
         for (const QuestStepComponent& stage : progressComponents) {

@@ -65,7 +65,7 @@ void NpcStatic::OnTrigger(Collider& collider) {
         ResetCharacterAndPlayer();
         if (miniGame != NPCMiniGame::Shop) return OnCompleteTalkToNPC();
         GuiManager::Instance()->ShowShopScreen(Guard([this] {
-            if (const ShopItemDataSO* shop = FindShop()) {
+            if (const ShopItemDataSO* shop = FindShop(miniGameKey)) {
                 GuiManager::Instance()->shopScreen->InitShop(*shop);
             } else {
                 Log::Warning("there is no shop {} for NPC {}", miniGameKey, id);
@@ -75,10 +75,10 @@ void NpcStatic::OnTrigger(Collider& collider) {
     }));
 }
 
-const ShopItemDataSO* NpcStatic::FindShop() const {
+const ShopItemDataSO* NpcStatic::FindShop(int key) {
     const Asset<ShopDatasSO>& shops = DatasSO::Instance()->shopDatasSO;
     if (!shops) return nullptr;
-    const auto shop = shops->dictionaryShopItemDataSO.find(miniGameKey);
+    const auto shop = shops->dictionaryShopItemDataSO.find(key);
     return shop == shops->dictionaryShopItemDataSO.end() || !shop->second ? nullptr : shop->second.Get();
 }
 

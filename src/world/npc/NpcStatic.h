@@ -26,14 +26,15 @@ public:
     /// Ends the talk and frees both.
     void ResetCharacterAndPlayer();
 
+    /// The shop of that number, or null.
+    static const ShopItemDataSO* FindShop(int key);
+
 protected:
     void OnUpdate() override;
     void OnPlayerEnter(PlayerController& contact, Collider& collider) override;
     void OnPlayerExit(PlayerController& contact) override;
 
 private:
-    const ShopItemDataSO* FindShop() const;
-
     bool _hasTurned = false;
 };
 
