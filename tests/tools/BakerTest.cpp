@@ -55,5 +55,18 @@ TEST_F(BakerTest, AMistakeFailsEveryBakeWithFilePlaceAndCause) {
     }
 }
 
+TEST_F(BakerTest, AWarningIsToldOnEveryBakeUntilItsCauseIsMended) {
+    Put("texts/languages.json", R"({"languages": ["en", "de"]})");
+    Put("texts/en/a.json", R"({"Hi": "Hello"})");
+    const auto warned = ElementsAre("content/texts/languages.json: 'de' lacks 1 texts: a.json 1");
+    EXPECT_THAT(Bake().warnings, warned);
+    const Baker::Report again = Bake();
+    EXPECT_EQ(again.baked, 0);
+    EXPECT_THAT(again.warnings, warned);
+
+    Put("texts/de/a.json", R"({"Hi": "Hallo"})");
+    EXPECT_THAT(Bake().warnings, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace vx::bake

@@ -16,6 +16,7 @@ int main(int argc, char** argv) try {
     const char* cache = std::getenv("VORNIX_BAKE_CACHE");
 
     const auto report = vx::bake::Baker(std::move(folders), cache ? cache : "").Run();
+    for (const std::string& warning : report.warnings) fmt::print(stderr, "warning: {}\n", warning);
     for (const std::string& mistake : report.mistakes) fmt::print(stderr, "{}\n", mistake);
     if (report.baked > 0) fmt::print("Baked {} files.\n", report.baked);
     return report.mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -20,6 +20,7 @@ constexpr std::chrono::milliseconds WORTH_CACHING{100};
 void Baker::Record::Describe(Fields& f) {
     f.Add("inputs", inputs);
     f.Add("outputs", outputs);
+    f.Add("warnings", warnings);
 }
 
 Baker::Baker(Folders folders, Path cache) : _folders(std::move(folders)), _cache(std::move(cache)) {
@@ -39,6 +40,7 @@ Baker::Report Baker::Run() {
     WriteChecksums();
     if (_report.mistakes.empty()) RunChecks();
     std::ranges::sort(_report.mistakes);
+    std::ranges::sort(_report.warnings);
     return _report;
 }
 
@@ -73,6 +75,9 @@ void Baker::RunJob(const Rule& rule, const std::string& source) {
         const auto [maker, isOnlyMaker] = _sourceOfOutput.emplace(output, source);
         Expect(isOnlyMaker, "{} is also made from {}", output, maker->second);
     }
+    for (const std::string& warning : record.warnings) {
+        _report.warnings.push_back(Placed(source, warning));
+    }
     _current[key] = record;
 }
 
@@ -85,7 +90,7 @@ Baker::Record Baker::Bake(const Rule& rule, const std::string& source, const std
 
     const auto start = std::chrono::steady_clock::now();
     rule.bake(job);
-    const Record record{job.Inputs(), job.Outputs()};
+    const Record record{job.Inputs(), job.Outputs(), job.Warnings()};
     if (!_cache.empty() && std::chrono::steady_clock::now() - start > WORTH_CACHING) Store(entry, record);
     return record;
 }
@@ -155,8 +160,11 @@ void Baker::RunChecks() {
 
 void Baker::AddMistake(const std::string& source, std::string_view cause) {
     const std::scoped_lock lock(_lock);
-    _report.mistakes.push_back(
-        fmt::format("{}: {}", _folders.Source(source).lexically_proximate(_folders.project).string(), cause));
+    _report.mistakes.push_back(Placed(source, cause));
+}
+
+std::string Baker::Placed(const std::string& source, std::string_view cause) const {
+    return fmt::format("{}: {}", _folders.Source(source).lexically_proximate(_folders.project).string(), cause);
 }
 
 }  // namespace vx::bake

@@ -22,6 +22,8 @@ public:
         int baked = 0;
         /// One line each: file, place and cause.
         std::vector<std::string> mistakes;
+        /// Alike, for what does not fail the bake.
+        std::vector<std::string> warnings;
     };
 
     /// With a `cache` folder, slow jobs are shared between checkouts the way a compiler cache shares objects.
@@ -35,6 +37,7 @@ private:
     struct Record {
         std::map<std::string, std::string> inputs;
         std::vector<std::string> outputs;
+        std::vector<std::string> warnings;
 
         void Describe(Fields& f);
     };
@@ -49,6 +52,8 @@ private:
     void WriteChecksums() const;
     void RunChecks();
     void AddMistake(const std::string& source, std::string_view cause);
+    /// The line of a report: the source's file, then the cause.
+    std::string Placed(const std::string& source, std::string_view cause) const;
 
     Folders _folders;
     Path _cache;

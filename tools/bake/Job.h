@@ -49,9 +49,13 @@ public:
 
     /// Writes a baked file, such as Id() + ".png".
     void Write(const std::string& name, std::string_view bytes);
+    /// Something that does not stop the bake but that its reader should hear of. It is told again on every bake
+    /// until the sources change.
+    void Warn(std::string warning) { _warnings.push_back(std::move(warning)); }
 
     const std::map<std::string, std::string>& Inputs() const { return _inputs; }
     const std::vector<std::string>& Outputs() const { return _outputs; }
+    const std::vector<std::string>& Warnings() const { return _warnings; }
 
 private:
     void Note(const std::string& input);
@@ -61,6 +65,7 @@ private:
     std::string _id;
     std::map<std::string, std::string> _inputs;
     std::vector<std::string> _outputs;
+    std::vector<std::string> _warnings;
 };
 
 /// A short, stable digest of some bytes.

@@ -32,15 +32,16 @@ protected:
     void Put(const std::string& name, std::string_view text) const { WriteFile(_temp.path / "content" / name, text); }
     Json Baked(const std::string& name) const { return Json::Parse(ReadFile(_temp.path / "data" / name)); }
 
-    void Bake(const std::string& source, std::string_view text) const {
+    Job Bake(const std::string& source, std::string_view text) {
         Put(source, text);
-        const Folders folders{_temp.path, {_temp.path / "content"}, _temp.path / "data"};
-        Job job(folders, source, source);
+        Job job(_folders, source, source);
         std::ranges::find(Rules(), source, &Rule::suffix)->bake(job);
+        return job;
     }
 
 private:
     TempFolder _temp;
+    Folders _folders{_temp.path, {_temp.path / "content"}, _temp.path / "data"};
 };
 
 TEST_F(TableBakeTest, ASpeciesGrowsAlongTheSharedCurves) {
@@ -72,22 +73,55 @@ TEST_F(TableBakeTest, ASpeciesThatTheGameCouldNotPlayWithIsRefused) {
 }
 
 TEST_F(TableBakeTest, EnglishFillsTheGapsInTranslations) {
-    const auto bake = [&] { Bake("texts/languages.json", R"(["en", "fr"])"); };
     Put("species/30.json", SPECIES);
-    Put("texts/en/a.json", R"({"Hi": "Hello {0}"})");
+    Put("texts/en/a.json", R"({"Hi": "Hello {0}", "Bye": "Bye", "Lv": "Lv."})");
     Put("texts/fr/a.json", R"({"Hi": "Salut {0}"})");
-    bake();
+    const std::string list = R"({"languages": ["en", "fr"], "sameInEvery": ["Lv"]})";
+    const Job job = Bake("texts/languages.json", list);
     const Json rows = Baked("tables/dialog.bytes");
-    EXPECT_EQ(rows.AsArray().at(0).Get("fr").AsText(), "Salut {0}");
-    EXPECT_EQ(rows.AsArray().at(1).Get("fr").AsText(), "a@b@c");
+    EXPECT_EQ(rows.AsArray().at(0).Get("fr").AsText(), "Bye");
+    EXPECT_EQ(rows.AsArray().at(1).Get("fr").AsText(), "Salut {0}");
+    EXPECT_EQ(rows.AsArray().at(3).Get("fr").AsText(), "a@b@c");
     EXPECT_EQ(Baked("texts/Hi.asset").Get("ja").AsText(), "Hello {0}");
+    EXPECT_THAT(job.Warnings(), testing::ElementsAre("'fr' lacks 2 texts: 30.json 1, a.json 1"))
+        << "what reads the same everywhere is not missing";
 
-    Put("texts/fr/a.json", R"({"Hi": "Salut"})");
-    EXPECT_THAT(bake, FailsWith("texts/fr/a.json: Hi: it takes other values"));
-    Put("texts/fr/a.json", R"({"Ho": "Salut"})");
-    EXPECT_THAT(bake, FailsWith("no English text"));
+    const auto bake = [&] { Bake("texts/languages.json", list); };
     Put("texts/en/b.json", R"({"Hi": "Hey"})");
     EXPECT_THAT(bake, FailsWith("texts/en/b.json: Hi: the key is used twice"));
+    Put("texts/en/b.json", "{}");
+    Put("texts/fr/a.json", R"({"Lv": "Niv."})");
+    EXPECT_THAT(bake, FailsWith("Lv: it reads the same in every language"));
+    Put("texts/fr/a.json", "{}");
+    EXPECT_THAT([&] { Bake("texts/languages.json", R"({"languages": ["en", "fr"], "requireEvery": true})"); },
+                FailsWith("'fr' lacks 4 texts: 30.json 1, a.json 3"));
+}
+
+TEST_F(TableBakeTest, ATranslationKeepsTheValuesAndTagsOfTheEnglish) {
+    Put("texts/en/a.json", R"({"Hi": "<emote=pup_happy>Hello {0}, <color=green>{1:D2}</color>!<pause=1>"})");
+    const std::pair<const char*, const char*> cases[] = {
+        {"<emote=pup_happy>Salut {0}, <color=green>{1}</color>!<pause=1>", "it takes other values"},
+        {"<emote=pup_happy>Salut {0}, <color=green>{0:D2}</color>!<pause=1>", "it takes other values"},
+        {"<emote=pup_happy>Salut, <color=green>{1:D2}</color>!<pause=1>", "it takes other values"},
+        {"<emote=pup_sad>Salut {0}, <color=green>{1:D2}</color>!<pause=1>", "its tags differ"},
+        {"<emote=pup_happy>Salut {0}, <color=green>{1:D2}</color>!", "its tags differ"},
+        {"<emote=pup_happy>Salut {0}, <color=green>{1:D2}!<pause=1>", "<color> is never closed"},
+        {"<emote=pup_happy>Salut {0}, {1:D2}</color>!<pause=1><color=green>", "</color> closes no style"},
+        {"<emote=pup_happy>Salut {0}, <color=green>{1:D2}</color>!<pause=1", "a '<' has no '>'"},
+        {"<emote=pup_happy>Salut {0} -> <color=green>{1:D2}</color>!<pause=1>", "a '>' has no '<'"},
+    };
+    for (const auto& [text, cause] : cases) {
+        Json file = Json::Parse("{}");
+        file["Hi"] = Json(text);
+        Put("texts/fr/a.json", file.Dump());
+        EXPECT_THAT([&] { Bake("texts/languages.json", R"({"languages": ["en", "fr"]})"); },
+                    FailsWith(fmt::format("texts/fr/a.json: Hi: {}", cause)))
+            << text;
+    }
+    Put("texts/fr/a.json", R"({"Hi": "<pause=1><emote=pup_happy><color=green>{1:D2}</color> : salut {0} !"})");
+    EXPECT_NO_THROW(Bake("texts/languages.json", R"({"languages": ["en", "fr"]})")) << "the order may change";
+    Put("texts/en/a.json", R"({"Hi": "<size=60>Hello"})");
+    EXPECT_THAT([&] { Bake("texts/languages.json", R"({"languages": ["en"]})"); }, FailsWith("<size> is never closed"));
 }
 
 TEST_F(TableBakeTest, AnAchievementThatCouldNotBeWonOrPaidIsRefused) {

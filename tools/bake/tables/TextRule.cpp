@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 
 #include "bake/Rule.h"
@@ -16,26 +17,80 @@ namespace {
 const std::string TABLE = "tables/dialog";
 const std::string ENGLISH = "en";
 
-/// One language's texts by key.
-using Texts = std::map<std::string, std::string>;
+/// What `texts/languages.json` says.
+struct Languages {
+    /// The folders that are baked, English among them.
+    std::vector<std::string> languages;
+    /// Keys whose English stands as written in every language, so that no folder may translate them.
+    std::vector<std::string> sameInEvery;
+    /// Whether a text that a language leaves out fails the bake rather than warning of it.
+    bool requireEvery = false;
 
-/// The numbers of the values that a text takes: '1' for "{1}" and "{1:D2}".
-std::set<char> Placeholders(std::string_view text) {
-    std::set<char> numbers;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '{' && text[i + 1] >= '0' && text[i + 1] <= '9') numbers.insert(text[i + 1]);
+    void Describe(Fields& f) {
+        f.Require("languages", languages);
+        f.Add("sameInEvery", sameInEvery);
+        f.Add("requireEvery", requireEvery);
     }
-    return numbers;
+};
+
+/// One language's texts by key, and the file that each comes from.
+struct Texts {
+    std::map<std::string, std::string> texts;
+    std::map<std::string, std::string> sources;
+};
+
+/// The values that a text takes, as written: "{1}", "{0:D2}".
+std::set<std::string> Placeholders(std::string_view text) {
+    std::set<std::string> placeholders;
+    for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+        const std::size_t end = text.find('}', at);
+        if (at + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) &&
+            end != std::string_view::npos) {
+            placeholders.emplace(text.substr(at, end + 1 - at));
+        }
+    }
+    return placeholders;
+}
+
+/// The tags of a text, sorted: "<emote=pup_happy>", "<color=green>", "</color>". Refuses a text whose tags do not pair
+/// up, as a label or a dialogue would show it wrongly: a '<' or '>' left alone, or a style closed out of turn or never.
+std::vector<std::string> Tags(std::string_view text) {
+    constexpr std::string_view STYLES[] = {"color", "size", "s"};
+    std::vector<std::string> tags;
+    std::vector<std::string> open;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::size_t end = text.find('>', at);
+        Expect(end != std::string_view::npos && text.find('<', at + 1) > end, "a '<' has no '>'");
+        const std::string_view body = text.substr(at + 1, end - at - 1);
+        tags.emplace_back(text.substr(at, end + 1 - at));
+        if (body.starts_with('/')) {
+            Expect(!open.empty() && open.back() == body.substr(1), "<{}> closes no style that is open", body);
+            open.pop_back();
+        } else if (const std::string_view name = body.substr(0, body.find('=')); std::ranges::count(STYLES, name)) {
+            open.emplace_back(name);
+        }
+    }
+    Expect(std::ranges::count(text, '>') == std::ssize(tags), "a '>' has no '<'");
+    Expect(open.empty(), "<{}> is never closed", open.empty() ? "" : open.back());
+    std::ranges::sort(tags);
+    return tags;
 }
 
 /// `english` is null while English itself is read.
-void AddText(Texts& texts, const std::string& key, const std::string& text, const Texts* english) {
+void AddText(Texts& texts, const std::string& source, const std::string& key, const std::string& text,
+             const Texts* english) {
     Expect(key.find('/') == std::string::npos && key.find("..") == std::string::npos, "a key is also a file name");
     Expect(!text.empty(), "the text is empty");
-    Expect(texts.emplace(key, text).second, "the key is used twice");
+    Expect(texts.texts.emplace(key, text).second, "the key is used twice");
+    texts.sources.emplace(key, source);
+    const std::vector<std::string> tags = Tags(text);
     if (!english) return;
-    Expect(english->contains(key), "there is no English text with this key");
-    Expect(Placeholders(text) == Placeholders(english->at(key)), "it takes other values than the English text");
+    Expect(english->texts.contains(key), "there is no English text with this key");
+    const std::string& original = english->texts.at(key);
+    Expect(Placeholders(text) == Placeholders(original), "it takes other values than the English text: {} for {}",
+           fmt::join(Placeholders(text), " "), fmt::join(Placeholders(original), " "));
+    Expect(tags == Tags(original), "its tags differ from the English text: {} for {}", fmt::join(tags, " "),
+           fmt::join(Tags(original), " "));
 }
 
 Texts ReadLanguage(Job& job, const std::string& language, const Texts* english) {
@@ -43,30 +98,61 @@ Texts ReadLanguage(Job& job, const std::string& language, const Texts* english) 
     for (const std::string& source : job.List("texts/" + language, ".json")) {
         const Json file = job.ReadJson(source);
         for (const auto& member : file.AsObject()) {
-            At(source + ": " + member.first, [&] { AddText(texts, member.first, member.second.AsText(), english); });
+            At(source + ": " + member.first,
+               [&] { AddText(texts, source, member.first, member.second.AsText(), english); });
         }
     }
     return texts;
 }
 
+/// Warns of the texts that a translation leaves out, or refuses them once every language must be whole. The English
+/// file of each is named, as the same name is where its translation goes.
+void CheckWhole(Job& job, const Languages& list, const std::string& language, const Texts& translation,
+                const Texts& english) {
+    std::map<std::string, int> missing;
+    for (const auto& [key, text] : english.texts) {
+        const bool isSame = std::ranges::count(list.sameInEvery, key) > 0;
+        At(key, [&] { Expect(!isSame || !translation.texts.contains(key), "it reads the same in every language"); });
+        if (!isSame && !translation.texts.contains(key)) ++missing[english.sources.at(key)];
+    }
+    if (missing.empty()) return;
+    std::vector<std::string> files;
+    int count = 0;
+    for (const auto& [source, number] : missing) {
+        files.push_back(fmt::format("{} {}", std::filesystem::path(source).filename().string(), number));
+        count += number;
+    }
+    const std::string report = fmt::format("'{}' lacks {} texts: {}", language, count, fmt::join(files, ", "));
+    if (list.requireEvery) throw Error(report);
+    job.Warn(report);
+}
+
 void BakeTexts(Job& job) {
+    const auto list = ReadSource<Languages>(job, job.Source());
     Texts english = ReadLanguage(job, ENGLISH, nullptr);
     for (const Species& species : ReadAllSpecies(job)) {
-        At(species.source,
-           [&] { AddText(english, fmt::format("Monster_Des_{}", species.id), species.CatalogueText(), nullptr); });
+        At(species.source, [&] {
+            AddText(english, species.source, fmt::format("Monster_Des_{}", species.id), species.CatalogueText(),
+                    nullptr);
+        });
+    }
+    for (const std::string& key : list.sameInEvery) {
+        Expect(english.texts.contains(key), "{} reads the same in every language, but there is no such text", key);
     }
     const Json blank = ToJson(LocalizationData());
     std::map<std::string, Texts> translations;
-    for (const auto& language : ReadSource<std::vector<std::string>>(job, job.Source())) {
+    for (const std::string& language : list.languages) {
         Expect(blank.Find(language), "unknown language '{}'", language);
-        if (language != ENGLISH) translations[language] = ReadLanguage(job, language, &english);
+        if (language == ENGLISH) continue;
+        translations[language] = ReadLanguage(job, language, &english);
+        CheckWhole(job, list, language, translations[language], english);
     }
 
     std::vector<DialogTextConfig> rows;
-    for (const auto& [key, text] : english) {
+    for (const auto& [key, text] : english.texts) {
         Json row = blank;
         for (auto& [language, cell] : row.AsObject()) {
-            const Texts& texts = translations[language];
+            const auto& texts = translations[language].texts;
             cell = texts.contains(key) ? texts.at(key) : text;
         }
         row["key"] = key;
