@@ -103,11 +103,17 @@ TEST(BallSortLevelTest, OnlyALevelTheBoardCanLayOutIsRead) {
     };
     for (const char* text : refused) EXPECT_FALSE(LevelJson::Read(text)) << text;
     // From level 3 on the first tube gives the height, and no tube may hold more.
-    const LevelJson level = *LevelJson::Read(R"({"cotCount":3,"cots":[{"hoops":[0,1,0]},{"hoops":[1,0,1,0]}]})");
+    const LevelJson level =
+        *LevelJson::Read(R"({"cotCount":3,"cots":[{"hoops":[0,1,0]},{"hoops":[1,0,1,0]},{"hoops":[1]}]})");
     EXPECT_EQ(level.HeightFor(2), 4);
     EXPECT_EQ(level.HeightFor(3), 3);
     EXPECT_TRUE(level.Fault(2).empty());
     EXPECT_FALSE(level.Fault(3).empty());
+    // Each colour must fill whole tubes of the level's height, or the level can never be won.
+    const char* fills = R"({"cotCount":4,"cots":[{"hoops":[0,1,0]},{"hoops":[1,0,1]},{"hoops":[0,0,0]}]})";
+    EXPECT_TRUE(LevelJson::ReadFor(fills, 3));
+    EXPECT_FALSE(LevelJson::ReadFor(fills, 2)) << "tubes of 4";
+    EXPECT_FALSE(LevelJson::ReadFor(R"({"cotCount":3,"cots":[{"hoops":[0,1,0]},{"hoops":[1,0]}]})", 3));
 }
 
 TEST(BallSortHostTest, AnEventsPairsAreWrittenWithTheirSpacingAndEscaped) {

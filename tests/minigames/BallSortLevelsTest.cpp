@@ -55,10 +55,11 @@ TEST(BallSortLoopTest, PastTheLastLevelTheNumbersLoop) {
 
 TEST_F(BallSortLevelsTest, EveryShippedLevelIsBuiltIn) {
     for (int k = 1; k <= LevelString::MIN_LEVEL_CACHE; ++k) {
-        EXPECT_TRUE(LevelJson::Read(levels->readLevelString(k))) << k;
+        EXPECT_TRUE(LevelJson::ReadFor(levels->readLevelString(k), k)) << k;
     }
+    // Challenge k is played from level 5 * k.
     for (int k = 1; k <= LevelString::MIN_CHALLENGE_CACHE; ++k) {
-        EXPECT_TRUE(LevelJson::Read(levels->readChallengeString(k))) << k;
+        EXPECT_TRUE(LevelJson::ReadFor(levels->readChallengeString(k), 5 * k)) << k;
     }
 }
 
@@ -94,14 +95,16 @@ TEST_F(BallSortLevelsTest, OnlyALevelIsKeptAndAFailedOneInABatchPlaysItsLoopedBu
     server.Serve(LevelPath(79),
                  {.body = "HTTP/1.1 200 OK\r\nContent-Length: 900\r\n\r\n{\"cotCount\":", .isRaw = true});
     server.Serve(LevelPath(80), {.body = R"({"cotCount":2,"cots":[{"hoops":[0,1)"});
-    for (int k = 74; k <= 80; ++k) levels->requestLevelData(k);
-    const double longest = Settle(7);
+    // Whole as a text, but its colours fill no whole tubes, so it could never be sorted.
+    server.Serve(LevelPath(81), {.body = R"({"cotCount":3,"cots":[{"hoops":[0,1,0]},{"hoops":[1,0]}]})"});
+    for (int k = 74; k <= 81; ++k) levels->requestLevelData(k);
+    const double longest = Settle(8);
     // The frames go on while one answer is held back past the time-out.
     EXPECT_LT(longest, 0.25);
 
     EXPECT_EQ(platform->settings.GetString("level_data_75"), LEVEL);
     EXPECT_EQ(LevelString::getMaxLevelCached(), 75);
-    for (int k : {74, 76, 77, 78, 79, 80}) {
+    for (int k : {74, 76, 77, 78, 79, 80, 81}) {
         EXPECT_FALSE(platform->settings.HasKey("level_data_" + std::to_string(k))) << k;
     }
     EXPECT_EQ(levels->readLevelString(75), LEVEL);

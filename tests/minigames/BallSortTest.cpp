@@ -10,6 +10,7 @@
 #include "minigames/ballsort/BackgroundImage.h"
 #include "minigames/ballsort/BackgroundThumb.h"
 #include "minigames/ballsort/BallImage.h"
+#include "minigames/ballsort/BallThumb.h"
 #include "minigames/ballsort/BoardManager.h"
 #include "minigames/ballsort/CaiLo.h"
 #include "minigames/ballsort/LevelString.h"
@@ -166,9 +167,15 @@ TEST_F(BallSortTest, ABoughtTubeGrowsToFullHeightAndComesBackAfterAResetButNotOn
     TapTube(1);
     TapTube(6);
     EXPECT_EQ(Colours(6), std::vector<int>({1}));
+    // A purchase while the bought tube's ball is lifted keeps it lifted, above the taller tube.
+    ASSERT_EQ(Board().currentBall.Get(), Tube(6).topBall());
+    Board().checkAddTube();
+    RunFor(0.3);
+    EXPECT_EQ(Board().currentBall.Get(), Tube(6).topBall());
+    EXPECT_NEAR(glm::distance(Tube(6).topBall()->Position(), Tube(6).topPosition()), 0, 1e-3f);
     TapTube(1);
 
-    for (int i = 0; i < 3; ++i) Board().checkAddTube();
+    for (int i = 0; i < 2; ++i) Board().checkAddTube();
     EXPECT_EQ(Tube(6).maxHeight, 4);
     Board().checkAddTube();
     ASSERT_EQ(Board().listLo.size(), 8u);
@@ -277,6 +284,34 @@ TEST_F(BallSortTest, EachLevelPaysItsCurrencyAndTheTripledClaimPaysThreeTimes) {
     EXPECT_EQ(Board().getLevelIndex(), 9);
 }
 
+TEST_F(BallSortTest, EveryFifthLevelOffersAChallengeThatPaysTheLevelFirst) {
+    const struct {
+        int level;
+        bool special;
+        bool offered;
+    } cases[] = {{5, false, true}, {10, false, true}, {7, false, false}, {10, true, false}};
+    for (const auto& [level, special, offered] : cases) {
+        MinigameData().sortGameDataRuntime.level = level;
+        Board().isSpecial = special;
+        Flow().onFinishLevel();
+        EXPECT_EQ(Flow().specialOffer->IsActive(), offered) << level << special;
+    }
+    Board().isSpecial = false;
+    MinigameData().sortGameDataRuntime.level = 10;
+    Flow().onFinishLevel();
+    Flow().showSpecialChoose();
+    EXPECT_EQ(UserData().Diamond(), 3);
+    EXPECT_FALSE(Flow().finish->IsActive() || Flow().finishConfet->IsActive());
+    EXPECT_TRUE(Flow().specialChoose->IsActive());
+    // Only the challenge's own ways out move on, and they pay nothing more.
+    EXPECT_EQ(Board().getLevelIndex(), 10);
+    Flow().clickSkipSpecial();
+    RunFor(0.2);
+    EXPECT_EQ(Board().getLevelIndex(), 11);
+    EXPECT_EQ(UserData().Diamond(), 3);
+    EXPECT_FALSE(Flow().specialChoose->IsActive());
+}
+
 TEST_F(BallSortTest, ATicketStartsOnlyWhenOneIsHeldAndAnAdGivesFourPlays) {
     Board().playLevel(3);
     ASSERT_TRUE(Flow().startPanel->IsActive());
@@ -332,10 +367,19 @@ TEST_F(BallSortTest, ThemesFallBackToTheDefaultBuyWithThemeGoldAndALockedCellCho
     Platform::Get().settings.SetString("currentBall", "nothing");
     ThemeManager& themes = *Board().themeManager;
     EXPECT_EQ(themes.getCurrentBallImage()->id, "DF");
+    // The saved background is put up whenever the screen opens.
+    const BackgroundImage& saved = *themes.listBGs.at(1);
+    Platform::Get().settings.SetString("currentBG", saved.id);
+    Press("ToMap");
+    Gui().ShowSortGameScreen();
+    RunFor(0.5);
+    EXPECT_EQ(Flow().background->sprite, saved.sprite);
 
     Flow().clickTheme();
     RunFor(0.3);
     EXPECT_TRUE(Flow().isShowPopups());
+    // The default ball theme in use carries the mark.
+    EXPECT_TRUE(themes.listBallThumb.at(0)->GetObject().Find("ChooseCover")->IsActive());
     themes.clickBg();
     Platform::Get().settings.SetInt("gold", 1299);
     themes.clickBuy();

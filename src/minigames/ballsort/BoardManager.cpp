@@ -101,8 +101,9 @@ bool BoardManager::needHideBall(int level) {
 bool BoardManager::readData(int levelIndex) {
     levelString->checkRequestPreLevel(levelIndex);
     if (Flow()) Flow()->onLevelChange(levelIndex);
-    const std::optional<LevelJson> level = LevelJson::Read(levelString->readLevelString(levelIndex));
-    if (!level || !level->Fault(getLevelIndex()).empty()) {
+    const std::optional<LevelJson> level =
+        LevelJson::ReadFor(levelString->readLevelString(levelIndex), getLevelIndex());
+    if (!level) {
         Log::Warning("ball sort: no level {} to play", levelIndex);
         return false;
     }
@@ -115,8 +116,9 @@ bool BoardManager::readData(int levelIndex) {
 bool BoardManager::readDataSpecial(int levelIndex) {
     levelString->checkRequestPreChallenge(levelIndex);
     if (Flow()) Flow()->onLevelSpecial(levelIndex);
-    const std::optional<LevelJson> level = LevelJson::Read(levelString->readChallengeString(levelIndex));
-    if (!level || !level->Fault(getLevelIndex()).empty()) {
+    const std::optional<LevelJson> level =
+        LevelJson::ReadFor(levelString->readChallengeString(levelIndex), getLevelIndex());
+    if (!level) {
         Log::Warning("ball sort: no challenge {} to play", levelIndex);
         return false;
     }
@@ -335,7 +337,12 @@ void BoardManager::doAddTube() {
     if (!listLo.empty() && listLo.back()->maxHeight < listLo.back()->count) {
         CaiLo& last = *listLo.back();
         last.setMaxHeight(last.maxHeight + 1);
-        if (last.topBall() && last.topBall() != currentBall.Get()) last.downTopBall();
+        // A lifted ball stays lifted, above the taller tube; any other top ball settles into its slot.
+        if (SortBall* top = last.topBall(); top && top == currentBall.Get()) {
+            top->getMove().moveTo(last.topPosition(), CaiLo::LIFT_SECONDS);
+        } else {
+            last.downTopBall();
+        }
         return;
     }
     CaiLo& tube = generateTube();

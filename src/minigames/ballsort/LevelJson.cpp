@@ -1,5 +1,7 @@
 #include "minigames/ballsort/LevelJson.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "base/Json.h"
@@ -49,6 +51,12 @@ std::optional<LevelJson> LevelJson::Read(std::string_view text) {
     }
 }
 
+std::optional<LevelJson> LevelJson::ReadFor(std::string_view text, int level) {
+    std::optional<LevelJson> read = Read(text);
+    if (read && !read->Fault(level).empty()) return std::nullopt;
+    return read;
+}
+
 int LevelJson::HeightFor(int level) const {
     if (level < FIRST_SIZED_LEVEL) return SMALL_HEIGHT;
     return cots.empty() ? 0 : static_cast<int>(cots.front().hoops.size());
@@ -60,6 +68,15 @@ std::string LevelJson::Fault(int level) const {
         if (std::ssize(cots[i].hoops) > height) {
             return fmt::format("tube {} holds {} balls, more than the height {}", i, cots[i].hoops.size(), height);
         }
+    }
+    // Only tubes full of one colour count as sorted, so a colour that fills no whole number of them never is.
+    std::map<int, int> balls;
+    for (const CotJson& tube : cots) {
+        for (const int colour : tube.hoops) balls[colour] += 1;
+    }
+    for (const auto& [colour, count] : balls) {
+        if (count % height != 0)
+            return fmt::format("colour {} has {} balls, which fill no whole tubes of {}", colour, count, height);
     }
     return {};
 }

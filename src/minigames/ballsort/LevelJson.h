@@ -29,9 +29,11 @@ struct LevelJson {
 
     /// The level, or nothing for a text that does not parse or breaks the limits above.
     static std::optional<LevelJson> Read(std::string_view text);
+    /// The level, or nothing for a text that is no level that can be played at that number.
+    static std::optional<LevelJson> ReadFor(std::string_view text, int level);
     /// The tube height that a level of that number gets.
     int HeightFor(int level) const;
-    /// Why the level cannot be laid out at that number, or empty.
+    /// Why the level cannot be laid out or won at that number, or empty.
     std::string Fault(int level) const;
     std::string Write() const;
 };

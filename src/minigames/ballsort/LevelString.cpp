@@ -17,6 +17,8 @@ constexpr std::string_view BUILT_IN = "ballsort/";
 constexpr std::string_view BASE_URL_KEY = "levelsBaseUrl";
 constexpr std::string_view MAX_LEVEL_KEY = "max_level_cache";
 constexpr std::string_view MAX_CHALLENGE_KEY = "max_challenge_cache";
+/// Challenges are offered from level 5 on, where the first tube sets the height.
+constexpr int CHALLENGE_PLAYED_AT = 5;
 
 std::string LevelKey(int n) {
     return fmt::format("level_data_{}", n);
@@ -31,10 +33,10 @@ std::string BuiltIn(const std::string& id) {
     return Asset<TextAsset>(id)->bytes;
 }
 
-/// A stored text counts only when it is a level.
-std::string Stored(const std::string& key) {
+/// A stored text counts only when it is a level that can be played as number n.
+std::string Stored(const std::string& key, int n) {
     std::string text = Platform::Get().settings.GetString(key);
-    return LevelJson::Read(text) ? text : std::string();
+    return LevelJson::ReadFor(text, n) ? text : std::string();
 }
 
 std::string LastPart(const std::string& url) {
@@ -42,7 +44,7 @@ std::string LastPart(const std::string& url) {
     return slash == std::string::npos ? url : url.substr(slash + 1);
 }
 
-/// The state that a download shares with its answer, which may come after the routine has died.
+/// What a download shares with its answer.
 struct Pending {
     bool isDone = false;
     HttpResponse response;
@@ -77,7 +79,7 @@ std::string LevelString::BuiltInChallenge(int n) {
 std::string LevelString::readLevelString(int k) const {
     const int n = LoopedLevel(k, getMaxLevelCached());
     if (std::string text = BuiltIn(BuiltInLevel(n)); !text.empty()) return text;
-    if (std::string text = Stored(LevelKey(n)); !text.empty()) return text;
+    if (std::string text = Stored(LevelKey(n), n); !text.empty()) return text;
     // A download of the batch failed, or brought something that is no level.
     return BuiltIn(BuiltInLevel(LoopedLevel(k, MIN_LEVEL_CACHE)));
 }
@@ -85,7 +87,7 @@ std::string LevelString::readLevelString(int k) const {
 std::string LevelString::readChallengeString(int k) const {
     const int n = LoopedChallenge(k, getMaxChallengeCached());
     if (std::string text = BuiltIn(BuiltInChallenge(n)); !text.empty()) return text;
-    if (std::string text = Stored(ChallengeKey(n)); !text.empty()) return text;
+    if (std::string text = Stored(ChallengeKey(n), CHALLENGE_PLAYED_AT); !text.empty()) return text;
     return BuiltIn(BuiltInChallenge(LoopedChallenge(k, MIN_CHALLENGE_CACHE)));
 }
 
@@ -113,9 +115,8 @@ void LevelString::requestChallengeData(int k) {
     StartRoutine(getChallengeFromNetwork(k));
 }
 
-Routine LevelString::getLevelFromNetwork(int k) {
-    Log::Info("RequestLevelData {}", k);
-    const std::string url = generateUrl4Level(k);
+Task<HttpResponse> LevelString::Fetch(std::string url) {
+    // The answer may come after this routine has died with the board, so it lands in a state of its own.
     auto pending = std::make_shared<Pending>();
     Platform::Get().http.Get({.url = url, .timeoutSeconds = timeoutSeconds, .sizeLimit = MOST_BYTES},
                              [pending](const HttpResponse& response) {
@@ -123,7 +124,13 @@ Routine LevelString::getLevelFromNetwork(int k) {
                                  pending->isDone = true;
                              });
     co_await Until([state = pending.get()] { return state->isDone; });
-    const HttpResponse& response = pending->response;
+    co_return pending->response;
+}
+
+Routine LevelString::getLevelFromNetwork(int k) {
+    Log::Info("RequestLevelData {}", k);
+    const std::string url = generateUrl4Level(k);
+    const HttpResponse response = co_await Fetch(url);
     if (response.IsNetworkError()) {
         Log::Info("{}: Error: {}", LastPart(url), response.error);
         co_return;
@@ -136,15 +143,7 @@ Routine LevelString::getLevelFromNetwork(int k) {
 }
 
 Routine LevelString::getChallengeFromNetwork(int k) {
-    const std::string url = generateUrl4Challenge(k);
-    auto pending = std::make_shared<Pending>();
-    Platform::Get().http.Get({.url = url, .timeoutSeconds = timeoutSeconds, .sizeLimit = MOST_BYTES},
-                             [pending](const HttpResponse& response) {
-                                 pending->response = response;
-                                 pending->isDone = true;
-                             });
-    co_await Until([state = pending.get()] { return state->isDone; });
-    const HttpResponse& response = pending->response;
+    const HttpResponse response = co_await Fetch(generateUrl4Challenge(k));
     if (!response.IsNetworkError() && !response.IsHttpError()) saveChallengeString(k, response.body);
 }
 
@@ -169,7 +168,7 @@ void LevelString::setMaxChallengeCached(int k) {
 }
 
 bool LevelString::saveLevelString(int k, const std::string& text) {
-    if (!LevelJson::Read(text)) return false;
+    if (!LevelJson::ReadFor(text, k)) return false;
     Platform::Get().settings.SetString(LevelKey(k), text);
     Platform::Get().settings.Save();
     setMaxLevelCached(k);
@@ -177,7 +176,7 @@ bool LevelString::saveLevelString(int k, const std::string& text) {
 }
 
 bool LevelString::saveChallengeString(int k, const std::string& text) {
-    if (!LevelJson::Read(text)) return false;
+    if (!LevelJson::ReadFor(text, CHALLENGE_PLAYED_AT)) return false;
     Platform::Get().settings.SetString(ChallengeKey(k), text);
     Platform::Get().settings.Save();
     setMaxChallengeCached(k);

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "platform/Http.h"
 
 namespace vx {
-
-struct HttpResponse;
 
 /// The texts of the levels and challenges: built in for the first ones, downloaded ahead of the player in batches of
 /// five for the rest, and kept in the settings. Past the last level known, the numbers loop over a range of them.
@@ -56,6 +55,8 @@ public:
     static std::string BuiltInChallenge(int n);
 
 private:
+    /// One request, given up after `timeoutSeconds` or past `MOST_BYTES`.
+    Task<HttpResponse> Fetch(std::string url);
     Routine getLevelFromNetwork(int k);
     Routine getChallengeFromNetwork(int k);
 };

@@ -1,7 +1,5 @@
 #include "minigames/ballsort/ThemeManager.h"
 
-#include <cmath>
-
 #include "base/Error.h"
 #include "base/Log.h"
 #include "engine/canvas/GridLayout.h"
@@ -24,7 +22,6 @@ namespace vx {
 namespace {
 
 constexpr int COLUMNS = 2;
-constexpr float CELL_HEIGHT = 330;
 
 SettingsStore& Settings() {
     return Platform::Get().settings;
@@ -194,58 +191,45 @@ Object* ThemeManager::Grid(std::string_view scrollView) const {
     return GetObject().Find(fmt::format("{}/Viewport/Content", scrollView));
 }
 
-void ThemeManager::loadBallList() {
-    if (ballLoaded) return;
-    ballLoaded = true;
-    Object* grid = Grid("ScrollViewBall");
+template <class Theme, class Cell>
+void ThemeManager::FillGrid(Object* grid, const std::vector<Ref<Theme>>& themes, Template<Cell>& prefab,
+                            const Theme* current, bool (*isUnlocked)(const std::string&),
+                            std::vector<Ref<Cell>>& cells) {
     if (!grid) return;
-    RectTransform::Of(*grid).SetHeight(CELL_HEIGHT * std::ceil(listBalls.size() / float(COLUMNS)));
-    const std::string current = Settings().GetString("currentBall", DEFAULT_BALL);
-    for (const Ref<BallImage>& theme : listBalls) {
-        BallThumb& cell = prefabBallThumb.Instantiate(grid);
+    // Two cells a row, and the grid as tall as its rows.
+    const int rows = (static_cast<int>(themes.size()) + COLUMNS - 1) / COLUMNS;
+    if (const GridLayout* layout = grid->Get<GridLayout>()) {
+        const float pitch = layout->cellSize.y + layout->spacing.y;
+        RectTransform::Of(*grid).SetHeight(pitch * rows + layout->padding.top + layout->padding.bottom);
+    }
+    for (const Ref<Theme>& theme : themes) {
+        Cell& cell = prefab.Instantiate(grid);
         cell.manager = this;
         cell.GetObject().name = theme->id;
         cell.showThumb(*theme);
-        cell.doLock(!isBallUnlocked(theme->id));
-        cell.doChoose(theme->id == current);
-        listBallThumb.emplace_back(cell);
+        cell.doLock(!isUnlocked(theme->id));
+        // The theme in use is marked, which is the default one when the saved id names none.
+        cell.doChoose(current && theme->id == current->id);
+        cells.emplace_back(cell);
     }
+}
+
+void ThemeManager::loadBallList() {
+    if (ballLoaded) return;
+    ballLoaded = true;
+    FillGrid(Grid("ScrollViewBall"), listBalls, prefabBallThumb, getCurrentBallImage(), isBallUnlocked, listBallThumb);
 }
 
 void ThemeManager::loadTubeList() {
     if (tubeLoaded) return;
     tubeLoaded = true;
-    Object* grid = Grid("ScrollViewTube");
-    if (!grid) return;
-    RectTransform::Of(*grid).SetHeight(CELL_HEIGHT * std::ceil(listTubes.size() / float(COLUMNS)));
-    const std::string current = Settings().GetString("currentTube", DEFAULT_TUBE);
-    for (const Ref<TubeImage>& theme : listTubes) {
-        TubeThumb& cell = prefabTubeThumb.Instantiate(grid);
-        cell.manager = this;
-        cell.GetObject().name = theme->id;
-        cell.showThumb(*theme);
-        cell.doLock(!isTubeUnlocked(theme->id));
-        cell.doChoose(theme->id == current);
-        listTubeThumb.emplace_back(cell);
-    }
+    FillGrid(Grid("ScrollViewTube"), listTubes, prefabTubeThumb, getCurrentTubeImage(), isTubeUnlocked, listTubeThumb);
 }
 
 void ThemeManager::loadBGList() {
     if (bgLoaded) return;
     bgLoaded = true;
-    Object* grid = Grid("ScrollViewBG");
-    if (!grid) return;
-    RectTransform::Of(*grid).SetHeight(CELL_HEIGHT * std::ceil(listBGs.size() / float(COLUMNS)));
-    const std::string current = Settings().GetString("currentBG", DEFAULT_BG);
-    for (const Ref<BackgroundImage>& theme : listBGs) {
-        BackgroundThumb& cell = prefabBGThumb.Instantiate(grid);
-        cell.manager = this;
-        cell.GetObject().name = theme->id;
-        cell.showThumb(*theme);
-        cell.doLock(!isBGUnlocked(theme->id));
-        cell.doChoose(theme->id == current);
-        listBGThumb.emplace_back(cell);
-    }
+    FillGrid(Grid("ScrollViewBG"), listBGs, prefabBGThumb, getCurrentBGImage(), isBGUnlocked, listBGThumb);
 }
 
 void ThemeManager::ShowTab(Tab tab) {
@@ -260,11 +244,11 @@ void ThemeManager::ShowTab(Tab tab) {
     }
     canBuy->SetActive(tab != Tab::Tube);
     nonBuy->SetActive(tab == Tab::Tube);
-    if (tab != Tab::Tube) buyPrice->SetText(std::to_string(tab == Tab::SortBall ? BALL_PRICE : BG_PRICE));
+    if (tab != Tab::Tube) buyPrice->SetText(std::to_string(tab == Tab::Ball ? BALL_PRICE : BG_PRICE));
 }
 
 void ThemeManager::clickBall() {
-    ShowTab(Tab::SortBall);
+    ShowTab(Tab::Ball);
 }
 
 void ThemeManager::clickTube() {
@@ -281,42 +265,31 @@ void ThemeManager::updateGold() {
     }
 }
 
-void ThemeManager::clickBuy() {
-    const int gold = UIController::getGold();
-    UIController* flow = UIController::INSTANCE;
-    if (_tab == Tab::SortBall && gold >= BALL_PRICE) {
-        std::vector<BallImage*> locked;
-        for (const Ref<BallImage>& theme : listBalls) {
-            if (!isBallUnlocked(theme->id)) locked.push_back(theme.Get());
-        }
-        if (locked.empty()) return;
-        BallImage& drawn = *locked[Random::Shared().Range(0, static_cast<int>(locked.size()))];
-        doUnlockBall(drawn.id);
-        BallThumb& cell = prefabBallThumb.Instantiate(&GetObject());
-        cell.manager = this;
-        cell.showThumb(drawn);
-        cell.doLock(false);
-        cell.doChoose(true);
-        if (flow) flow->showClaim(cell);
-        UIController::minusGold(BALL_PRICE);
-        updateGold();
-    } else if (_tab == Tab::Background && gold >= BG_PRICE) {
-        std::vector<BackgroundImage*> locked;
-        for (const Ref<BackgroundImage>& theme : listBGs) {
-            if (!isBGUnlocked(theme->id)) locked.push_back(theme.Get());
-        }
-        if (locked.empty()) return;
-        BackgroundImage& drawn = *locked[Random::Shared().Range(0, static_cast<int>(locked.size()))];
-        doUnlockBG(drawn.id);
-        BackgroundThumb& cell = prefabBGThumb.Instantiate(&GetObject());
-        cell.manager = this;
-        cell.showThumb(drawn);
-        cell.doLock(false);
-        cell.doChoose(true);
-        if (flow) flow->showClaim(cell);
-        UIController::minusGold(BG_PRICE);
-        updateGold();
+template <class Theme, class Cell>
+void ThemeManager::BuyOne(const std::vector<Ref<Theme>>& themes, Template<Cell>& prefab,
+                          bool (*isUnlocked)(const std::string&), void (ThemeManager::*unlock)(const std::string&),
+                          int price) {
+    if (UIController::getGold() < price) return;
+    std::vector<Theme*> locked;
+    for (const Ref<Theme>& theme : themes) {
+        if (!isUnlocked(theme->id)) locked.push_back(theme.Get());
     }
+    if (locked.empty()) return;
+    Theme& drawn = *locked[Random::Shared().Range(0, static_cast<int>(locked.size()))];
+    (this->*unlock)(drawn.id);
+    Cell& cell = prefab.Instantiate(&GetObject());
+    cell.manager = this;
+    cell.showThumb(drawn);
+    cell.doLock(false);
+    cell.doChoose(true);
+    if (UIController::INSTANCE) UIController::INSTANCE->showClaim(cell);
+    UIController::minusGold(price);
+    updateGold();
+}
+
+void ThemeManager::clickBuy() {
+    if (_tab == Tab::Ball) BuyOne(listBalls, prefabBallThumb, isBallUnlocked, &ThemeManager::doUnlockBall, BALL_PRICE);
+    if (_tab == Tab::Background) BuyOne(listBGs, prefabBGThumb, isBGUnlocked, &ThemeManager::doUnlockBG, BG_PRICE);
 }
 
 bool ThemeManager::canGetReward() const {

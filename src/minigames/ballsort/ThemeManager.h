@@ -73,14 +73,22 @@ public:
     void loadBGList();
 
 private:
-    enum class Tab { SortBall, Tube, Background };
+    enum class Tab { Ball, Tube, Background };
 
     void OnStart() override;
     void OnEnable() override;
     void ShowTab(Tab tab);
     Object* Grid(std::string_view scrollView) const;
+    /// Builds one cell for each theme of a kind under its grid, with its lock and the mark of the theme in use.
+    template <class Theme, class Cell>
+    void FillGrid(Object* grid, const std::vector<Ref<Theme>>& themes, Template<Cell>& prefab, const Theme* current,
+                  bool (*isUnlocked)(const std::string&), std::vector<Ref<Cell>>& cells);
+    /// Unlocks one of the locked themes of a kind at random for theme gold, and shows it in the claim popup.
+    template <class Theme, class Cell>
+    void BuyOne(const std::vector<Ref<Theme>>& themes, Template<Cell>& prefab, bool (*isUnlocked)(const std::string&),
+                void (ThemeManager::*unlock)(const std::string&), int price);
 
-    Tab _tab = Tab::SortBall;
+    Tab _tab = Tab::Ball;
 };
 
 }  // namespace vx

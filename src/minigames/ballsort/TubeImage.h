@@ -1,22 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/assets/Asset.h"
-#include "engine/scene/Component.h"
+#include "minigames/ballsort/PictureTheme.h"
 
 namespace vx {
 
-class Texture;
-
 /// A tube theme: one picture per capacity, from 1.
-class TubeImage : public Component {
+class TubeImage : public PictureTheme {
 public:
-    std::vector<Asset<Texture>> listSprite;
-    std::string id;
-
-    void Describe(Fields& f) override;
     void Validate() const override;
 };
 
