@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/GameTest.h"
 #include "core/data/AssetsSO.h"
 #include "core/data/DataConfigManager.h"
@@ -23,6 +25,7 @@
 #include "ui/GameplayTest.h"
 #include "ui/home/HomeScreen.h"
 #include "world/creation/CharacterView.h"
+#include "world/npc/NpcController.h"
 #include "world/player/PlayerController.h"
 
 namespace vx {
@@ -170,6 +173,19 @@ TEST_F(FishingTest, ASpotYieldsItsRosterInTurnAndCountsEachWinOrRelease) {
     EXPECT_FALSE(spot.npcFishingArea->character->IsActive());
     RunFor(30);
     EXPECT_FALSE(spot.npcFishingArea->character->IsActive());
+}
+
+TEST_F(FishingTest, EachSpotsCreatureIsKnownByAnIdThatNoOtherNpcOfTheMapHas) {
+    // Offers and analytics key on an NPC's id in its map: a catch must not pass for the townsfolk with id 0.
+    const Object& outdoors = Scene().worldMapController->mainMapController->GetObject();
+    std::multiset<int> ids;
+    for (const NpcController* npc : outdoors.GetAllInChildren<NpcController>()) ids.insert(npc->id);
+    ASSERT_TRUE(ids.contains(0));
+    for (const int spot : {0, 1, 2}) {
+        const int id = Spot(spot).npcFishingArea->id;
+        EXPECT_EQ(ids.count(id), 1) << spot;
+    }
+    EXPECT_NE(Spot(0).npcFishingArea->id, Spot(1).npcFishingArea->id);
 }
 
 TEST_F(FishingTest, TheLastSpotEnteredStaysCurrentAndOnlyTheInsideOffersFishing) {

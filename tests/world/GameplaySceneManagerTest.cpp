@@ -23,6 +23,14 @@ TEST_F(GameplaySceneManagerTest, SurfingIsResumedAfterAnInterruption) {
     EXPECT_FALSE(TransformData().isSurfing);
 }
 
+TEST_F(GameplaySceneManagerTest, NobodyEngagesAPlayerWhoFishes) {
+    ASSERT_TRUE(Scene().ChangeState(GameState::Fishing));
+    EXPECT_TRUE(Scene().NoBattle());
+    Scene().ResumeState();
+    EXPECT_EQ(Scene().state, GameState::BasicMovement);
+    EXPECT_FALSE(Scene().NoBattle());
+}
+
 TEST_F(GameplaySceneManagerTest, ThePositionIsCopiedOnlyWhileBattlesAreAllowed) {
     Scene().canBattle = false;
     RunFor(4);

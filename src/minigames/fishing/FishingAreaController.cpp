@@ -33,7 +33,7 @@ void FishingAreaController::Init(const SpecialAreaDataConfig& specialArea, MapDa
         Log::Error("fishing spot {} names the catch {}, which the fishing registry lacks", id, specialArea.value3);
         return;
     }
-    npcFishingArea->InitInFishingArea(*spot->second, mapDataRuntime.GetFishingAreaDataRuntime(id)->dataRuntime);
+    npcFishingArea->InitInFishingArea(id, *spot->second, mapDataRuntime.GetFishingAreaDataRuntime(id)->dataRuntime);
 }
 
 Quat FishingAreaController::GetFishingRotation() const {

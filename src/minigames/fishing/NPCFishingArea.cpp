@@ -16,7 +16,9 @@ namespace vx {
 
 VX_REGISTER(NPCFishingArea);
 
-void NPCFishingArea::InitInFishingArea(const FishingAreaDataSO& dataSO, std::shared_ptr<NPCDataRuntime> dataRuntime) {
+void NPCFishingArea::InitInFishingArea(int spotID, const FishingAreaDataSO& dataSO,
+                                       std::shared_ptr<NPCDataRuntime> dataRuntime) {
+    id = FIRST_ID + spotID;
     trigger = GetObject().GetInChildren<SphereCollider>();
     patrolPath = GetObject().GetInChildren<PatrolPath>();
     Expect(trigger && patrolPath,

@@ -51,7 +51,9 @@ void GameplaySceneManager::ResumeState() {
 }
 
 bool GameplaySceneManager::NoBattle() const {
-    return !canBattle || state == GameState::None || state == GameState::Battle || state == GameState::Connecting;
+    // A player who fishes stands at the water's edge, and no passing creature or trainer may take the rod away.
+    return !canBattle || state == GameState::None || state == GameState::Battle || state == GameState::Connecting ||
+           state == GameState::Fishing;
 }
 
 void GameplaySceneManager::ReturnFromBattle() {

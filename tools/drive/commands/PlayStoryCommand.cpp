@@ -19,6 +19,8 @@
 #include "quest/steps/FoodContainerQuest.h"
 #include "quest/steps/IntroCreateCharacterQuestStep.h"
 #include "quest/steps/IntroNPCFightQuestStep.h"
+#include "quest/steps/Quest13FishingStep.h"
+#include "quest/steps/Quest13LearnFishingStep.h"
 #include "quest/steps/Quest1CollectAppleStep.h"
 #include "quest/steps/Quest2CollectOrbStep.h"
 #include "quest/steps/Quest2FightMonsterStep.h"
@@ -70,6 +72,8 @@ enum class Move {
     Pointer,
     /// Takes the reward popup.
     Reward,
+    /// Goes to the stage's fishing spot, fishes and fights what bites.
+    Fish,
     /// Watches until the stage moves on by itself.
     Watch,
     /// Plays the scripted fight against a legend: its lines, the timed strikes and the skill that its pointer shows.
@@ -116,6 +120,10 @@ const std::vector<Play> PLAYS{
     {typeid(Quest9GetOutStep), 1, {Move::Meet}},
     {typeid(Quest10GoToGym), Play::ANY, {Move::Meet}},
     {typeid(Quest10ClearTheGym), Play::ANY, {Move::Meet}},
+    {typeid(Quest13LearnFishingStep), 0, {Move::Meet}},
+    {typeid(Quest13LearnFishingStep), 1, {Move::Meet}},
+    {typeid(Quest13LearnFishingStep), 2, {Move::Pointer}},
+    {typeid(Quest13FishingStep), Play::ANY, {Move::Fish}},
 };
 
 const Play* PlayOf(const BaseQuestStep& step, int stage) {
@@ -186,7 +194,8 @@ void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::st
     for (const Move move : play.moves) {
         if (!live) return;
         // What the last stage left over the map goes before a walk.
-        if (move == Move::Meet || move == Move::Catch || move == Move::Reach || move == Move::Apples) {
+        if (move == Move::Meet || move == Move::Catch || move == Move::Reach || move == Move::Apples ||
+            move == Move::Fish) {
             moves.Settle();
             // Food goes to the team before every walk once the feeding lesson is done; evolving is left to the
             // lesson that first asks for it.
@@ -202,6 +211,7 @@ void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::st
             case Move::Listen: moves.HearOut(); break;
             case Move::Pointer: moves.FollowPointer(step); break;
             case Move::Reward: moves.TakeReward(10); break;
+            case Move::Fish: moves.Fish(moved); break;
             case Move::Watch: moves.AwaitChange(step, stage, 30); break;
             case Move::Legend: FightLegend(moves, moved); break;
         }

@@ -42,6 +42,10 @@ constexpr int MOST_FEEDS = 30;
 constexpr int TEAM_SIZE = 3;
 constexpr int MOST_BATTLE_LOOKS = 600;
 constexpr int MOST_POINTER_TAPS = 16;
+constexpr int MOST_CASTS = 4;
+/// The catch bar opens a few seconds after the cast.
+constexpr double BITE_SECONDS = 8;
+constexpr double REEL_SECONDS = 40;
 
 bool IsBasicMovement() {
     const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
@@ -274,6 +278,40 @@ void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
         // What follows the target's own meeting, such as a lesson, is for the next move.
         if (_driver.WaitUntil(moved, 3) || isTarget) return;
     }
+}
+
+void StoryMoves::Fish(const std::function<bool()>& moved) {
+    for (int cast = 0; cast < MOST_CASTS && !moved(); ++cast) {
+        // The fishing button shows once the player stands inside the spot.
+        GoToTarget([&] { return moved() || Shown("Fish", 0); });
+        if (moved()) return;
+        if (IsInterrupted()) {
+            // Someone on the way took notice first: heard out and beaten, and the walk goes on.
+            HearOut();
+            if (Execute(_driver, "until state=Battle 3").Get("ok").AsBool()) {
+                Fight(false);
+                HearOut();
+            }
+            Settle();
+            continue;
+        }
+        Expect(Shown("Fish", 3), "no fishing button at the fishing spot of quest {}", CurrentStep()->QuestID());
+        Run("press Fish");
+        if (!Shown("Pull", BITE_SECONDS)) continue;
+        Picture("fishing");
+        if (!Execute(_driver, fmt::format("reel catch {}", REEL_SECONDS)).Get("ok").AsBool()) {
+            Run("until screen=HomeScreen 5");
+            continue;
+        }
+        // What was pulled out: the lesson's hand points at the fight, or the fight's own button.
+        if (!PressIfShown("Pointer") && Shown("Fight", 4)) Run("press Fight");
+        if (Execute(_driver, "until state=Battle 10").Get("ok").AsBool()) Fight(false);
+        _driver.WaitUntil(moved, 3);
+    }
+    if (moved()) return;
+    const BaseQuestStep* step = CurrentStep();
+    Fail("the fishing of step {} of quest {} did not end", step->QuestDataRuntimeOf()->questStep.questStepID,
+         step->QuestID());
 }
 
 void StoryMoves::HearOut() {

@@ -58,6 +58,9 @@ public:
     /// Goes to the stage's target and plays whoever engages the player: the talk, the fight (with a catch when
     /// `catching`) and the lines after it, until `moved` says that the stage is over.
     void Meet(bool catching, const std::function<bool()>& moved);
+    /// Goes to the stage's fishing spot and fishes there, reeling in what bites and fighting it, until `moved` says
+    /// that the stage is over. A fish that gets away is cast for again.
+    void Fish(const std::function<bool()>& moved);
     /// Taps through the lines of the bubble and the talk button, until nobody speaks.
     void HearOut();
     /// A battle by touch, from the team pick to the map again: the pointer where it shows, else the first creature to
