@@ -83,7 +83,7 @@ TEST_F(TableBakeTest, EnglishFillsTheGapsInTranslations) {
     EXPECT_EQ(rows.AsArray().at(1).Get("fr").AsText(), "Salut {0}");
     EXPECT_EQ(rows.AsArray().at(3).Get("fr").AsText(), "a@b@c");
     EXPECT_EQ(Baked("texts/Hi.asset").Get("ja").AsText(), "Hello {0}");
-    EXPECT_THAT(job.Warnings(), testing::ElementsAre("'fr' lacks 2 texts: 30.json 1, a.json 1"))
+    EXPECT_THAT(job.Warnings(), testing::ElementsAre("'fr' lacks 2 texts: a.json 1, species 1"))
         << "what reads the same everywhere is not missing";
 
     const auto bake = [&] { Bake("texts/languages.json", list); };
@@ -94,7 +94,7 @@ TEST_F(TableBakeTest, EnglishFillsTheGapsInTranslations) {
     EXPECT_THAT(bake, FailsWith("Lv: it reads the same in every language"));
     Put("texts/fr/a.json", "{}");
     EXPECT_THAT([&] { Bake("texts/languages.json", R"({"languages": ["en", "fr"], "requireEvery": true})"); },
-                FailsWith("'fr' lacks 4 texts: 30.json 1, a.json 3"));
+                FailsWith("'fr' lacks 4 texts: a.json 3, species 1"));
 }
 
 TEST_F(TableBakeTest, ATranslationKeepsTheValuesAndTagsOfTheEnglish) {

@@ -33,7 +33,7 @@ struct Languages {
     }
 };
 
-/// One language's texts by key, and the file that each comes from.
+/// One language's texts by key, and where each comes from: its English file's name, or "species".
 struct Texts {
     std::map<std::string, std::string> texts;
     std::map<std::string, std::string> sources;
@@ -82,7 +82,7 @@ void AddText(Texts& texts, const std::string& source, const std::string& key, co
     Expect(key.find('/') == std::string::npos && key.find("..") == std::string::npos, "a key is also a file name");
     Expect(!text.empty(), "the text is empty");
     Expect(texts.texts.emplace(key, text).second, "the key is used twice");
-    texts.sources.emplace(key, source);
+    texts.sources.emplace(key, std::filesystem::path(source).filename().string());
     const std::vector<std::string> tags = Tags(text);
     if (!english) return;
     Expect(english->texts.contains(key), "there is no English text with this key");
@@ -119,7 +119,7 @@ void CheckWhole(Job& job, const Languages& list, const std::string& language, co
     std::vector<std::string> files;
     int count = 0;
     for (const auto& [source, number] : missing) {
-        files.push_back(fmt::format("{} {}", std::filesystem::path(source).filename().string(), number));
+        files.push_back(fmt::format("{} {}", source, number));
         count += number;
     }
     const std::string report = fmt::format("'{}' lacks {} texts: {}", language, count, fmt::join(files, ", "));
@@ -132,7 +132,7 @@ void BakeTexts(Job& job) {
     Texts english = ReadLanguage(job, ENGLISH, nullptr);
     for (const Species& species : ReadAllSpecies(job)) {
         At(species.source, [&] {
-            AddText(english, species.source, fmt::format("Monster_Des_{}", species.id), species.CatalogueText(),
+            AddText(english, "species", fmt::format("Monster_Des_{}", species.id), species.CatalogueText(),
                     nullptr);
         });
     }
