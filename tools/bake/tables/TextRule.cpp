@@ -132,8 +132,7 @@ void BakeTexts(Job& job) {
     Texts english = ReadLanguage(job, ENGLISH, nullptr);
     for (const Species& species : ReadAllSpecies(job)) {
         At(species.source, [&] {
-            AddText(english, "species", fmt::format("Monster_Des_{}", species.id), species.CatalogueText(),
-                    nullptr);
+            AddText(english, "species", fmt::format("Monster_Des_{}", species.id), species.CatalogueText(), nullptr);
         });
     }
     for (const std::string& key : list.sameInEvery) {
