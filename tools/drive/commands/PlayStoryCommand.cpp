@@ -13,15 +13,19 @@
 #include "quest/cutscenes/BattleCutscene2DStep.h"
 #include "quest/cutscenes/IntroCityCutSceneQuestStep.h"
 #include "quest/cutscenes/IntroCutscene2DStep.h"
+#include "quest/cutscenes/IntroCutscene3DStep.h"
 #include "quest/driver/QuestDataAssetSO.h"
 #include "quest/driver/QuestHandler.h"
 #include "quest/steps/FightQuestStep.h"
 #include "quest/steps/FoodContainerQuest.h"
 #include "quest/steps/IntroCreateCharacterQuestStep.h"
 #include "quest/steps/IntroNPCFightQuestStep.h"
+#include "quest/steps/KeyCardQuestStep.h"
 #include "quest/steps/Quest13FishingStep.h"
 #include "quest/steps/Quest13LearnFishingStep.h"
+#include "quest/steps/Quest18FightNPCStep.h"
 #include "quest/steps/Quest1CollectAppleStep.h"
+#include "quest/steps/Quest20UpgradeCardStep.h"
 #include "quest/steps/Quest2CollectOrbStep.h"
 #include "quest/steps/Quest2FightMonsterStep.h"
 #include "quest/steps/Quest4TrainerFightStep.h"
@@ -40,6 +44,8 @@ constexpr int MOST_STAGES = 400;
 constexpr int MOST_LOOKS = 150;
 /// How often a stage is played before the autoplayer gives up on it.
 constexpr int MOST_TRIES = 3;
+/// The most targets that one stage sends the autoplayer to in turn.
+constexpr int MOST_TARGETS = 8;
 /// The legend's fight lasts about half a minute.
 constexpr int MOST_LEGEND_LOOKS = 300;
 
@@ -62,6 +68,8 @@ enum class Move {
     Meet,
     /// The same, and catches the creature it beats.
     Catch,
+    /// Meets each of the stage's targets in turn, nearest first, until the stage is over.
+    MeetAll,
     /// Walks to the stage's target, which moves the story on when reached.
     Reach,
     /// Picks up every apple of the container.
@@ -124,6 +132,15 @@ const std::vector<Play> PLAYS{
     {typeid(Quest13LearnFishingStep), 1, {Move::Meet}},
     {typeid(Quest13LearnFishingStep), 2, {Move::Pointer}},
     {typeid(Quest13FishingStep), Play::ANY, {Move::Fish}},
+    {typeid(Quest17MeetNPCStep), Play::ANY, {Move::Meet}},
+    {typeid(IntroCutscene3DStep), Play::ANY, {Move::Watch}},
+    {typeid(Quest18MeetNPCStep), Play::ANY, {Move::Meet}},
+    {typeid(Quest18FightNPCStep), Play::ANY, {Move::MeetAll}},
+    {typeid(Quest19MeetNPCStep), Play::ANY, {Move::Meet}},
+    {typeid(Quest19FightNPCStep), 0, {Move::Meet}},
+    {typeid(Quest19FightNPCStep), 1, {Move::Listen, Move::Reward}},
+    {typeid(Quest20UpgradeCardStep), 0, {Move::Reach, Move::Listen, Move::Reward}},
+    {typeid(Quest20UpgradeCardStep), 1, {Move::Meet}},
 };
 
 const Play* PlayOf(const BaseQuestStep& step, int stage) {
@@ -172,6 +189,15 @@ void PickApples(StoryMoves& moves, const Quest1CollectAppleStep& apples) {
     Expect(picked(), "the autoplayer did not get to every apple");
 }
 
+/// Meets one target after another while the stage lasts; each one beaten leaves the next for the arrow.
+void MeetAll(StoryMoves& moves, const std::function<bool()>& moved) {
+    for (int target = 0; target < MOST_TARGETS && !moved(); ++target) {
+        moves.Meet(false, moved);
+        if (!moved()) moves.Settle();
+    }
+    Expect(moved(), "the stage's targets were met and it did not end");
+}
+
 /// Taps what the legend's fight asks for until the stage is over.
 void FightLegend(StoryMoves& moves, const std::function<bool()>& moved) {
     for (int look = 0; look < MOST_LEGEND_LOOKS && !moved(); ++look) {
@@ -194,8 +220,8 @@ void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::st
     for (const Move move : play.moves) {
         if (!live) return;
         // What the last stage left over the map goes before a walk.
-        if (move == Move::Meet || move == Move::Catch || move == Move::Reach || move == Move::Apples ||
-            move == Move::Fish) {
+        if (move == Move::Meet || move == Move::Catch || move == Move::MeetAll || move == Move::Reach ||
+            move == Move::Apples || move == Move::Fish) {
             moves.Settle();
             // Food goes to the team before every walk once the feeding lesson is done; evolving is left to the
             // lesson that first asks for it.
@@ -206,6 +232,7 @@ void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::st
             case Move::Create: Create(moves, starterButton); break;
             case Move::Meet: moves.Meet(false, moved); break;
             case Move::Catch: moves.Meet(true, moved); break;
+            case Move::MeetAll: MeetAll(moves, moved); break;
             case Move::Reach: moves.Meet(false, moved); break;
             case Move::Apples: PickApples(moves, dynamic_cast<Quest1CollectAppleStep&>(step)); break;
             case Move::Listen: moves.HearOut(); break;

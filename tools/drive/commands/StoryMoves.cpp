@@ -7,12 +7,16 @@
 #include "drive/Controls.h"
 #include "drive/commands/GroundPath.h"
 #include "engine/canvas/CanvasProbe.h"
+#include "engine/canvas/Image.h"
 #include "map/controllers/MainMapController.h"
 #include "map/controllers/WorldMapController.h"
+#include "map/screens/UIElevatorContent.h"
 #include "quest/driver/BaseQuestStep.h"
 #include "quest/driver/GameObjectQuest.h"
 #include "quest/driver/NavigateCustomComponent.h"
 #include "quest/driver/QuestHandler.h"
+#include "ui/home/HomeScreen.h"
+#include "ui/host/GuiManager.h"
 #include "world/npc/NpcController.h"
 #include "world/player/PlayerController.h"
 #include "world/scene/GameplaySceneManager.h"
@@ -130,6 +134,11 @@ bool StoryMoves::WalkTo(Vec2 point, float near, const std::function<bool()>& don
         GroundPath ground;
         const std::vector<Vec2> way = ground.Find({from.x, from.z}, point, near, ThingsToAvoid(nullptr));
         if (way.empty()) break;
+        // A lantern or a chest picked up on the way says what it held, and the walk goes on once that is taken.
+        for (int look = 0; look < 3 && !PlanStickDrag({0, 1}).has_value(); ++look) {
+            if (!PressIfShown("Take") && !PressIfShown("Continue")) Shown("Take", 1);
+            _driver.WaitUntil([] { return PlanStickDrag({0, 1}).has_value(); }, 2);
+        }
         const auto drag = PlanStickDrag({0, 1});
         Expect(drag.has_value(), "the joystick is not there to walk with");
         const float reach = glm::distance(drag->from, drag->to);
@@ -204,9 +213,10 @@ void StoryMoves::GoToTarget(const std::function<bool()>& done) {
             WalkTo(*point, TARGET_REACH, done);
             return;
         }
-        // A door, stairs or edge: walk onto it and on, until the journey takes the player through.
+        // A door, stairs or edge: walk onto it and on, until the journey takes the player through. An elevator
+        // offers its floors instead.
         WalkTo(*point, 0.25f, done);
-        if (ShownMap() == map && !IsInterrupted()) {
+        if (ShownMap() == map && !IsInterrupted() && !TakeElevator()) {
             const Vec3 at = PlayerPosition();
             const Vec2 on = *point - Vec2(at.x, at.z);
             HoldStick(_driver, glm::length(on) > 0.05f ? glm::normalize(on) : Vec2(0, 1), WALK_IN_SECONDS);
@@ -216,12 +226,39 @@ void StoryMoves::GoToTarget(const std::function<bool()>& done) {
     }
 }
 
+bool StoryMoves::TakeElevator() {
+    const Ref<GuiManager> gui = GuiManager::Instance();
+    if (!gui || !gui->homeScreen) return false;
+    const UIElevatorContent& picker = *gui->homeScreen->uiElevatorContent;
+    // The floors slide in once the player stands in the elevator.
+    const auto marked = [&]() -> std::optional<CanvasProbe::Entry> {
+        if (!picker.IsActive()) return std::nullopt;
+        for (const UIElevatorFloorComponent* floor : picker.GetObject().GetAllInChildren<UIElevatorFloorComponent>()) {
+            if (!floor->IsActive() || !floor->imageIndicator->IsActive()) continue;
+            for (const CanvasProbe::Entry& control : CanvasProbe::Controls()) {
+                if (control.object.Get() == &floor->GetObject() && control.interactable && IsReachable(control))
+                    return control;
+            }
+        }
+        return std::nullopt;
+    };
+    if (!_driver.WaitUntil([&] { return marked().has_value(); }, 1.5)) return false;
+    // Once it has come to rest.
+    Run("wait 0.6");
+    const auto button = marked();
+    if (!button) return false;
+    Picture("elevator");
+    Press(_driver, *button);
+    return true;
+}
+
 void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
     Expect(CurrentStep() != nullptr, "no quest step is live");
     // Someone who only talks shows the talk button, and only the target's is taken; a trainer or creature comes up
     // by itself.
     const auto engaged = [this] {
-        if (NpcController::Engaged()) return true;
+        // A place that starts lines, such as a terminal, holds the player while they are said.
+        if (NpcController::Engaged() || Shown("Skip", 0)) return true;
         const auto talk = CanvasProbe::FindControl("Talk");
         bool isWay = false;
         const BaseQuestStep* step = CurrentStep();

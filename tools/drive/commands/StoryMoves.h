@@ -55,6 +55,8 @@ public:
     /// Walks to what the step's current stage leads to, as its arrow does: the target, or in another map the door,
     /// stairs or world's edge towards it, through which it goes on. Stops once `done` holds or someone engages.
     void GoToTarget(const std::function<bool()>& done);
+    /// Rides the elevator whose floors are shown to the floor that its quest dot marks; whether it did.
+    bool TakeElevator();
     /// Goes to the stage's target and plays whoever engages the player: the talk, the fight (with a catch when
     /// `catching`) and the lines after it, until `moved` says that the stage is over.
     void Meet(bool catching, const std::function<bool()>& moved);
