@@ -293,6 +293,37 @@ TEST_F(CellInfoTest, LandingOnUtilitiesAndCardsSetsTheDiceMultiplier) {
     EXPECT_EQ(cells->multiplier, 1);
 }
 
+TEST_F(CellInfoTest, TaxesShowTheirCardCornersDoNothingAndTravelNeedsAnotherStationOfOnesOwn) {
+    cells->LandedOn("Tax", 2, 5);
+    EXPECT_TRUE(cells->incomeCardShown && !cells->luxuryCardShown);
+    cells->DisableCard();
+    cells->LandedOn("Tax2", 2, 5);
+    EXPECT_TRUE(cells->luxuryCardShown && !cells->incomeCardShown);
+    cells->DisableCard();
+    // Jail and the other corners are left to the board scene.
+    for (const char* corner : {"Jail", "GoToJail", "Parking", "Start"}) {
+        cells->LandedOn(corner, 1, 5);
+        EXPECT_EQ(cells->actualCell, corner);
+        EXPECT_FALSE(cells->DisableCard()) << corner;
+        EXPECT_FALSE(cells->justButtons) << corner;
+    }
+
+    cells->NewOwner("Station", 0);
+    cells->NewOwner("Station3", 0);
+    cells->LandedOn("Station3", 0, 5);
+    EXPECT_TRUE(cells->railroadCardShown);
+    EXPECT_FALSE(cells->justButtons) << "no buying one's own station";
+    cells->DisableCard();
+    cells->TravelSelected();
+    cells->ShowCard("Station3");
+    EXPECT_TRUE(cells->travelSelected) << "the station the player stands on";
+    EXPECT_TRUE(cells->railroadCardShown);
+    cells->DisableCard();
+    cells->ShowCard("Station");
+    EXPECT_FALSE(cells->travelSelected);
+    EXPECT_FALSE(cells->railroadCardShown);
+}
+
 TEST_F(CellInfoTest, CardsNameTheirCellsAndHideByThemselves) {
     struct Case {
         int card;
