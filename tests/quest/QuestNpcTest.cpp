@@ -310,7 +310,7 @@ TEST_F(QuestNpcTest, ADisguisedTrainerTalksIsRevealedFightsAndVanishes) {
     ASSERT_TRUE(trainer._fakeCharacter && trainer._mainCharacter);
     EXPECT_EQ(trainer.character.Get(), trainer._fakeCharacter.Get());
     EXPECT_FALSE(trainer._mainCharacter->IsActive());
-    Player().SetPosition(trainer.character->Position() + Vec3(0, 0, -1.5f));
+    Player().SetPosition(trainer.character->Position() + Vec3(0, 0, -0.5f));
     Step(2);
     RunFor(2.5);
     EXPECT_THAT(TapThrough(), testing::ElementsAre(POSY, POSY_2));
@@ -329,6 +329,14 @@ TEST_F(QuestNpcTest, ADisguisedTrainerTalksIsRevealedFightsAndVanishes) {
     RunFor(0.3);
     EXPECT_EQ(Progress(), 1);
     EXPECT_EQ(NpcController::Engaged(), nullptr);
+    // Beaten, it counts as fought and offers a talk to the player still beside it, until the stage switches it off
+    // with the player there: a talk button left behind would engage a trainer who is gone, for good.
+    EXPECT_FALSE(trainer.IsActive());
+    EXPECT_FALSE(Bark().IsTalkBtnShown());
+    Bark().OnClick_Talk();
+    RunFor(1);
+    EXPECT_EQ(NpcController::Engaged(), nullptr);
+    EXPECT_FALSE(Bark().IsShowing());
 }
 
 TEST_F(QuestNpcTest, ATalkOrAPassageReportsToTheStepOnlyWhileTheStageLetsTheNpcInteract) {

@@ -326,6 +326,8 @@ void NpcController::EndInteractive() {
 }
 
 void NpcController::OnDisable() {
+    // A talk button left up for an NPC that is gone would engage it, and nothing would end that engagement.
+    HideTalkButton();
     if (_inside && _inside->Capsule().IsLive() && _inside->Placements() != _placementsSeen) EndContact(*_inside);
 }
 

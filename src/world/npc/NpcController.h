@@ -151,7 +151,8 @@ protected:
     static Vec3 FlatDirection(const Vec3& from, const Vec3& to);
 
     void OnUpdate() override;
-    /// Culled once the player has been placed away, it would keep the player for good.
+    /// Culled once the player has been placed away, it would keep the player for good; switched off, its talk button
+    /// goes with it.
     void OnDisable() override;
     void OnDestroy() override;
     /// A contact of the player that may engage: battles are allowed, no journey or engagement is under way, and the
