@@ -21,6 +21,8 @@
 #include "quest/steps/IntroCreateCharacterQuestStep.h"
 #include "quest/steps/IntroNPCFightQuestStep.h"
 #include "quest/steps/KeyCardQuestStep.h"
+#include "quest/steps/Quest11LearnBreakingSkillStep.h"
+#include "quest/steps/Quest12LearnSwimStep.h"
 #include "quest/steps/Quest13FishingStep.h"
 #include "quest/steps/Quest13LearnFishingStep.h"
 #include "quest/steps/Quest18FightNPCStep.h"
@@ -82,6 +84,8 @@ enum class Move {
     Reward,
     /// Goes to the stage's fishing spot, fishes and fights what bites.
     Fish,
+    /// Breaks the wall that stands before the stage's target.
+    Break,
     /// Watches until the stage moves on by itself.
     Watch,
     /// Plays the scripted fight against a legend: its lines, the timed strikes and the skill that its pointer shows.
@@ -126,8 +130,12 @@ const std::vector<Play> PLAYS{
     {typeid(Quest8MeetNPCStep), Play::ANY, {Move::Meet}},
     {typeid(Quest9GetOutStep), 0, {Move::Meet}},
     {typeid(Quest9GetOutStep), 1, {Move::Meet}},
+    {typeid(Quest9GetOutStep), 2, {Move::Reach}},
     {typeid(Quest10GoToGym), Play::ANY, {Move::Meet}},
     {typeid(Quest10ClearTheGym), Play::ANY, {Move::Meet}},
+    {typeid(Quest11LearnBreakingSkillStep), Play::ANY, {Move::Meet}},
+    {typeid(Quest12MeetNPCStep), Play::ANY, {Move::Break, Move::Meet}},
+    {typeid(Quest12LearnSwimStep), Play::ANY, {Move::Meet}},
     {typeid(Quest13LearnFishingStep), 0, {Move::Meet}},
     {typeid(Quest13LearnFishingStep), 1, {Move::Meet}},
     {typeid(Quest13LearnFishingStep), 2, {Move::Pointer}},
@@ -221,7 +229,7 @@ void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::st
         if (!live) return;
         // What the last stage left over the map goes before a walk.
         if (move == Move::Meet || move == Move::Catch || move == Move::MeetAll || move == Move::Reach ||
-            move == Move::Apples || move == Move::Fish) {
+            move == Move::Apples || move == Move::Fish || move == Move::Break) {
             moves.Settle();
             // Food goes to the team before every walk once the feeding lesson is done; evolving is left to the
             // lesson that first asks for it.
@@ -241,6 +249,7 @@ void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::st
             case Move::Fish: moves.Fish(moved); break;
             case Move::Watch: moves.AwaitChange(step, stage, 30); break;
             case Move::Legend: FightLegend(moves, moved); break;
+            case Move::Break: moves.BreakWall(); break;
         }
     }
 }

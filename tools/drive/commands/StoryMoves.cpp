@@ -18,6 +18,7 @@
 #include "ui/home/HomeScreen.h"
 #include "ui/host/GuiManager.h"
 #include "world/npc/NpcController.h"
+#include "world/objects/BreakableWall.h"
 #include "world/player/PlayerController.h"
 #include "world/scene/GameplaySceneManager.h"
 
@@ -50,6 +51,11 @@ constexpr int MOST_CASTS = 4;
 /// The catch bar opens a few seconds after the cast.
 constexpr double BITE_SECONDS = 8;
 constexpr double REEL_SECONDS = 40;
+/// Where the walk to a wall ends, beyond its face, and how long the player then leans on it for its button.
+constexpr float WALL_STANDOFF = 0.6f;
+constexpr double LEAN_SECONDS = 1.5;
+/// The blow, and the moment after it when the player is held.
+constexpr double BREAK_SECONDS = 3;
 
 bool IsBasicMovement() {
     const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
@@ -314,6 +320,8 @@ void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
         }
         // What follows the target's own meeting, such as a lesson, is for the next move.
         if (_driver.WaitUntil(moved, 3) || isTarget) return;
+        // Someone met on the way may leave a gift's popup over the map.
+        Settle();
     }
 }
 
@@ -323,13 +331,7 @@ void StoryMoves::Fish(const std::function<bool()>& moved) {
         GoToTarget([&] { return moved() || Shown("Fish", 0); });
         if (moved()) return;
         if (IsInterrupted()) {
-            // Someone on the way took notice first: heard out and beaten, and the walk goes on.
-            HearOut();
-            if (Execute(_driver, "until state=Battle 3").Get("ok").AsBool()) {
-                Fight(false);
-                HearOut();
-            }
-            Settle();
+            PlayWhoeverStopped();
             continue;
         }
         Expect(Shown("Fish", 3), "no fishing button at the fishing spot of quest {}", CurrentStep()->QuestID());
@@ -349,6 +351,68 @@ void StoryMoves::Fish(const std::function<bool()>& moved) {
     const BaseQuestStep* step = CurrentStep();
     Fail("the fishing of step {} of quest {} did not end", step->QuestDataRuntimeOf()->questStep.questStepID,
          step->QuestID());
+}
+
+void StoryMoves::BreakWall() {
+    const auto offered = [] {
+        const auto button = CanvasProbe::FindControl("Break");
+        return button && IsReachable(*button);
+    };
+    for (int meeting = 0; meeting < MOST_MEETINGS; ++meeting) {
+        const BaseQuestStep* step = CurrentStep();
+        Expect(step != nullptr, "no quest step is live");
+        bool isWay = false;
+        const auto target = TargetPoint(*step, isWay);
+        Expect(target.has_value(), "step {} of quest {} shows nothing to break through to",
+               step->QuestDataRuntimeOf()->questStep.questStepID, step->QuestID());
+        const BreakableWall* wall = StandingWallNear(*target);
+        if (!wall) return;
+        // Walls are oriented by their scale: the player comes at the long face on its own side.
+        const Vec3 at = wall->Position();
+        const Vec3 size = wall->GetObject().LocalScale();
+        const Vec3 from = PlayerPosition();
+        const bool thinAlongZ = size.z <= size.x;
+        const float side = thinAlongZ ? (from.z < at.z ? -1.0f : 1.0f) : (from.x < at.x ? -1.0f : 1.0f);
+        const Vec2 face = thinAlongZ ? Vec2(0, side) : Vec2(side, 0);
+        const float depth = (thinAlongZ ? size.z : size.x) / 2 + WALL_STANDOFF;
+        WalkTo(Vec2(at.x, at.z) + face * depth, 0.3f, offered);
+        if (!IsInterrupted() && !offered()) HoldStick(_driver, -face, LEAN_SECONDS);
+        if (IsInterrupted()) {
+            PlayWhoeverStopped();
+            continue;
+        }
+        Expect(offered(), "the wall at [{}, {}] offers no Break button", at.x, at.z);
+        Picture("wall");
+        Run("press Break");
+        Run(fmt::format("wait {}", BREAK_SECONDS));
+        return;
+    }
+    Fail("the autoplayer could not break through to the target of quest {}", CurrentStep()->QuestID());
+}
+
+const BreakableWall* StoryMoves::StandingWallNear(Vec2 point) {
+    const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
+    const MainMapController* outdoors = scene->worldMapController->mainMapController.Get();
+    if (!outdoors || !outdoors->breakableWallHolder) return nullptr;
+    const auto gap = [point](const BreakableWall* wall) {
+        return glm::distance(Vec2(wall->Position().x, wall->Position().z), point);
+    };
+    const BreakableWall* nearest = nullptr;
+    // A broken wall goes back to the pool; one that is breaking has hidden its model. Culling hides the others.
+    for (const BreakableWall* wall : outdoors->breakableWallHolder->GetAllInChildren<BreakableWall>()) {
+        if (wall->model && wall->model->IsActive() && (!nearest || gap(wall) < gap(nearest))) nearest = wall;
+    }
+    return nearest;
+}
+
+void StoryMoves::PlayWhoeverStopped() {
+    // Heard out and beaten, and what the meeting leaves over the map cleared, so that the walk can go on.
+    HearOut();
+    if (Execute(_driver, "until state=Battle 3").Get("ok").AsBool()) {
+        Fight(false);
+        HearOut();
+    }
+    Settle();
 }
 
 void StoryMoves::HearOut() {

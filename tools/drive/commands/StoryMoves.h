@@ -12,6 +12,7 @@
 
 namespace vx {
 class BaseQuestStep;
+class BreakableWall;
 class NpcController;
 class Object;
 }  // namespace vx
@@ -63,6 +64,9 @@ public:
     /// Goes to the stage's fishing spot and fishes there, reeling in what bites and fighting it, until `moved` says
     /// that the stage is over. A fish that gets away is cast for again.
     void Fish(const std::function<bool()>& moved);
+    /// Breaks the standing wall of the map shown that is nearest the stage's target: walks up to it on the player's
+    /// side until the home screen offers its Break button, presses it and waits out the blow.
+    void BreakWall();
     /// Taps through the lines of the bubble and the talk button, until nobody speaks.
     void HearOut();
     /// A battle by touch, from the team pick to the map again: the pointer where it shows, else the first creature to
@@ -88,6 +92,10 @@ public:
 
 private:
     bool IsInterrupted() const;
+    /// Plays whoever has stopped the player on a walk: the talk, the fight and the lines after it.
+    void PlayWhoeverStopped();
+    /// The standing wall of the outdoor map nearest the point, or null.
+    static const BreakableWall* StandingWallNear(Vec2 point);
     std::vector<Vec2> ThingsToAvoid(const Object* target) const;
     std::optional<Vec2> TargetPoint(const BaseQuestStep& step, bool& isWay) const;
 
