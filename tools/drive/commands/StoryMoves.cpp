@@ -296,6 +296,7 @@ void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
         // Only the step's own creature is caught. A talk may end the step, which then goes with its fade.
         const Ref<BaseQuestStep> step(CurrentStep());
         const NpcController* met = NpcController::Engaged();
+        const int opponent = met ? met->id : -1;
         // A talk button is taken only at the target.
         const bool isTarget =
             !met || (step && std::ranges::any_of(step->npcsInQuestStep,
@@ -304,9 +305,10 @@ void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
         Shown("Skip", 2);
         Picture("meeting");
         HearOut();
-        const std::array<int, 3> stage{step ? step->QuestID() : -1,
+        // A stage with several opponents, such as a step's guards, is run from once for each of them.
+        const std::array<int, 4> stage{step ? step->QuestID() : -1,
                                        step ? step->QuestDataRuntimeOf()->questStep.questStepID : -1,
-                                       step ? step->QuestStepProgress() : -1};
+                                       step ? step->QuestStepProgress() : -1, opponent};
         if (Execute(_driver, "until state=Battle 3").Get("ok").AsBool()) {
             const bool runAway = _losingOnce && isTarget && met && !_ranFrom.contains(stage);
             const bool ran = Fight(catching && isTarget, runAway);

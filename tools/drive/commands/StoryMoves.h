@@ -102,8 +102,8 @@ private:
     Driver& _driver;
     bool _pictures = false;
     bool _losingOnce = false;
-    /// The quest, step and stage of each opponent that has been run from.
-    std::set<std::array<int, 3>> _ranFrom;
+    /// The quest, step, stage and NPC id of each opponent that has been run from.
+    std::set<std::array<int, 4>> _ranFrom;
     int _battles = 0;
     int _losses = 0;
     int _picture = 0;
