@@ -114,6 +114,22 @@ TEST_F(InGamePanelTest, SwapNeedsAReserveCreatureThatNoPickHasClaimed) {
     EXPECT_FALSE(Fight().swapBtn->IsInteractable());
 }
 
+TEST_F(InGamePanelTest, BeforeTheFirstTurnTheSwapButtonNeitherWorksNorTakesTheFirstPick) {
+    Controller().playerIds = {{.id = 2, .level = 3, .uniqueID = 77}, {.id = 16, .level = 3, .uniqueID = 78}};
+    Acting(10, 5);
+    Open();
+    RunFor(3);
+    Screen().ShowIngamePanel();
+    RunFor(1);
+    EXPECT_FALSE(Fight().swapBtn->IsInteractable());
+    // A tap that reaches the button anyway, while the first creature is still to be sent out.
+    Fight().OnCLick_SwapMonster();
+    EXPECT_FALSE(Fight().swapGroup->IsActive());
+    Fight().selections[0]->OnClick_Event();
+    EXPECT_TRUE(Controller().swapQueueDict.empty());
+    EXPECT_EQ(Controller().playerIds.size(), 1u);
+}
+
 TEST_F(InGamePanelTest, BackFromASwapPickTheSwapButtonStaysOffForTheRestOfTheTurn) {
     Controller().playerIds = {{.id = 2, .level = 3, .uniqueID = 77}, {.id = 16, .level = 3, .uniqueID = 78}};
     Acting(10, 5);

@@ -73,6 +73,12 @@ float InGamePanel::NextBattleSpeed(float speed) {
     return 1;
 }
 
+float InGamePanel::StoredBattleSpeed() {
+    const float stored = Platform::Get().settings.GetFloat(SPEED_KEY, 1);
+    // Anything else in a damaged file could stop the battle's clock or race it.
+    return stored == 1.5f || stored == 2 ? stored : 1;
+}
+
 int InGamePanel::SpeedSpriteIndex(float speed) {
     if (speed == 1) return 0;
     if (speed == 1.5f) return 1;
@@ -139,6 +145,8 @@ void InGamePanel::OnEnable() {
 
     targetBtn->SetActive(Controller().battleType == BattleController::BattleType::Double);
     swapBtn->SetActive(!OtherData().tutSwap);
+    // Only the player's turn says whether a swap can be had.
+    swapBtn->SetInteractable(false);
     swapTut->SetActive(false);
     changeTargetTut->SetActive(false);
 
@@ -366,6 +374,9 @@ void InGamePanel::OnClick_ChangeTarget() {
 }
 
 void InGamePanel::OnCLick_SwapMonster() {
+    // A swap is a turn's action. Before the first send-out there is no creature to swap out, and a pick that the swap
+    // took for its own would never send one.
+    if (!_isAwaitingAction) return;
     LogEvent("Battle_Spawn_Monster");
     const auto openSwap = [this] {
         attackPanel->SetActive(false);
@@ -455,7 +466,7 @@ void InGamePanel::SetAttackInteractable(bool interactable) {
 }
 
 void InGamePanel::RefreshSwapButton() {
-    swapBtn->SetInteractable(HasCreatureToSwap());
+    swapBtn->SetInteractable(_isAwaitingAction && HasCreatureToSwap());
 }
 
 bool InGamePanel::HasCreatureToSwap() const {
