@@ -5,6 +5,7 @@
 #include "battle/ui/MonsterSkillPanel.h"
 #include "battle/ui/PickupPanel.h"
 #include "battle/ui/ZKRGuiManager.h"
+#include "support/EngineTest.h"
 
 namespace vx {
 namespace {
@@ -54,6 +55,20 @@ TEST(BattleScreenRules, TheSpeedCyclesThroughThreeStepsAndAnyOtherGoesBackToOne)
         EXPECT_EQ(ZKR::InGamePanel::NextBattleSpeed(speed), next) << speed;
         EXPECT_EQ(ZKR::InGamePanel::SpeedSpriteIndex(speed), sprite) << speed;
     }
+}
+
+using BattleSpeedSetting = EngineTest;
+
+TEST_F(BattleSpeedSetting, OnlyOneOfTheThreeSpeedsIsTakenFromTheSettings) {
+    EXPECT_EQ(ZKR::InGamePanel::StoredBattleSpeed(), 1);
+    // A damaged file could otherwise stop the battle's clock, run it backwards or race it.
+    for (const auto& [stored, speed] :
+         {std::pair(1.5f, 1.5f), {2.0f, 2.0f}, {0.0f, 1.0f}, {-1.0f, 1.0f}, {1.75f, 1.0f}, {1e30f, 1.0f}}) {
+        platform->settings.SetFloat("battle_speed", stored);
+        EXPECT_EQ(ZKR::InGamePanel::StoredBattleSpeed(), speed) << stored;
+    }
+    platform->settings.SetString("battle_speed", "fast");
+    EXPECT_EQ(ZKR::InGamePanel::StoredBattleSpeed(), 1);
 }
 
 TEST(BattleScreenRules, TheSkillRatioIsClampedAndAFreeSkillIsFull) {

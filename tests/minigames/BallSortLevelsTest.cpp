@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 
 #include "minigames/ballsort/LevelJson.h"
 #include "minigames/ballsort/LevelString.h"
@@ -125,6 +126,18 @@ TEST_F(BallSortLevelsTest, AStoredTextThatIsNoLevelIsNotPlayedAndNothingIsAskedW
     levels->checkRequestPreLevel(89);
     Settle(0);
     EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(BallSortLevelsTest, AMaximumBelowItsDefaultInADamagedStoreCountsAsTheDefault) {
+    // A maximum at the start of the loop or below it would leave the loop no levels to go round.
+    for (const int stored : {30, 1, 0, -5, std::numeric_limits<int>::min()}) {
+        platform->settings.SetInt("max_level_cache", stored);
+        platform->settings.SetInt("max_challenge_cache", std::min(stored, LevelString::MIN_CHALLENGE_LOOP));
+        EXPECT_EQ(LevelString::getMaxLevelCached(), LevelString::MIN_LEVEL_CACHE) << stored;
+        EXPECT_EQ(LevelString::getMaxChallengeCached(), LevelString::MIN_CHALLENGE_CACHE) << stored;
+        EXPECT_EQ(levels->readLevelString(74), levels->readLevelString(31)) << stored;
+        EXPECT_EQ(levels->readChallengeString(15), levels->readChallengeString(2)) << stored;
+    }
 }
 
 }  // namespace

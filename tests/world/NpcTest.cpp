@@ -111,6 +111,17 @@ TEST_F(EngineTest, ALineIsRevealedAsItsTagsSay) {
     EXPECT_EQ(label.GetLabel().VisibleCount(), AnimatedLabel::SKIP_REVEAL);
 }
 
+TEST_F(EngineTest, ATagWhoseNumberIsNoFiniteOneChangesNothing) {
+    AnimatedLabel& label = Spawn(R"({"Label": {}})").Add<AnimatedLabel>();
+    bool isFinished = false;
+    label.onDialogueFinish.Add([&] { isFinished = true; });
+    // Each of these would otherwise hold the line for good: a wait that never falls due, or no speed at all.
+    label.ReadText("<pause=nan>a<pause=inf>b<pause=-3>c<speed=nan>d<speed=1e400>e<pause>f");
+    RunFor(0.5);
+    EXPECT_EQ(label.GetLabel().VisibleCount(), 6);
+    EXPECT_TRUE(isFinished);
+}
+
 class NpcTest : public GameplayTest {
 protected:
     NpcTest() = default;

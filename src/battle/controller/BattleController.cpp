@@ -33,7 +33,6 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Pool.h"
 #include "engine/tween/Tweens.h"
-#include "platform/Platform.h"
 #include "quest/dialogue/BattleBarkUI.h"
 #include "world/npc/EnemyController.h"
 #include "world/player/PlayerAnimator.h"
@@ -252,9 +251,9 @@ Routine BattleController::StartGame_ie() {
     }
     co_await Until([flag = isLoaded.get()] { return *flag; });
     if (InGamePanel* panel = Panel()) {
-        panel->ChangeBattleSpeed(Platform::Get().settings.GetFloat("battle_speed", 1));
+        panel->ChangeBattleSpeed(InGamePanel::StoredBattleSpeed());
     } else {
-        const float speed = Platform::Get().settings.GetFloat("battle_speed", 1);
+        const float speed = InGamePanel::StoredBattleSpeed();
         Time::SetScale(speed);
         if (const Ref<GamePlayManager> manager = GamePlayManager::Instance()) manager->curGameSpeed = speed;
     }

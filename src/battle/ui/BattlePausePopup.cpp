@@ -1,9 +1,9 @@
 #include "battle/ui/BattlePausePopup.h"
 
 #include "battle/state/BattleState.h"
+#include "battle/ui/InGamePanel.h"
 #include "engine/Time.h"
 #include "engine/fields/Fields.h"
-#include "platform/Platform.h"
 #include "world/scene/GameplaySceneManager.h"
 
 namespace vx {
@@ -21,7 +21,7 @@ void BattlePausePopup::OnEnable() {
 
 void BattlePausePopup::OnClick_Continue() {
     SetActive(false);
-    Time::SetScale(Platform::Get().settings.GetFloat("battle_speed", 1));
+    Time::SetScale(ZKR::InGamePanel::StoredBattleSpeed());
 }
 
 void BattlePausePopup::OnClick_RunAway() {

@@ -88,6 +88,8 @@ public:
 
     /// The speed after `speed` in the cycle 1, 1.5, 2.
     static float NextBattleSpeed(float speed);
+    /// The speed that the player last chose, or 1 when none of the three is stored.
+    static float StoredBattleSpeed();
     static int SpeedSpriteIndex(float speed);
 
     void Describe(Fields& f) override;

@@ -1,5 +1,6 @@
 #include "core/services/PlayerPrefsManager.h"
 
+#include "engine/math/Math.h"
 #include "platform/Platform.h"
 
 namespace vx {
@@ -22,7 +23,7 @@ void PlayerPrefsManager::SetLanguage(SystemLanguage language) {
 }
 
 float PlayerPrefsManager::Music() {
-    return Platform::Get().settings.GetFloat(MUSIC_KEY_PREF, 1);
+    return Clamp01(Platform::Get().settings.GetFloat(MUSIC_KEY_PREF, 1));
 }
 
 void PlayerPrefsManager::SetMusic(float volume) {
@@ -30,7 +31,7 @@ void PlayerPrefsManager::SetMusic(float volume) {
 }
 
 float PlayerPrefsManager::SoundFX() {
-    return Platform::Get().settings.GetFloat(SOUND_FX_KEY_PREF, 1);
+    return Clamp01(Platform::Get().settings.GetFloat(SOUND_FX_KEY_PREF, 1));
 }
 
 void PlayerPrefsManager::SetSoundFX(float volume) {

@@ -147,12 +147,13 @@ Routine LevelString::getChallengeFromNetwork(int k) {
     if (!response.IsNetworkError() && !response.IsHttpError()) saveChallengeString(k, response.body);
 }
 
+// The maxima only grow from their defaults, so a smaller one is damage; it would leave the loop no levels to go round.
 int LevelString::getMaxLevelCached() {
-    return Platform::Get().settings.GetInt(MAX_LEVEL_KEY, MIN_LEVEL_CACHE);
+    return std::max(Platform::Get().settings.GetInt(MAX_LEVEL_KEY, MIN_LEVEL_CACHE), MIN_LEVEL_CACHE);
 }
 
 int LevelString::getMaxChallengeCached() {
-    return Platform::Get().settings.GetInt(MAX_CHALLENGE_KEY, MIN_CHALLENGE_CACHE);
+    return std::max(Platform::Get().settings.GetInt(MAX_CHALLENGE_KEY, MIN_CHALLENGE_CACHE), MIN_CHALLENGE_CACHE);
 }
 
 void LevelString::setMaxLevelCached(int k) {

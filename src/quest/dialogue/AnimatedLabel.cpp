@@ -1,6 +1,7 @@
 #include "quest/dialogue/AnimatedLabel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Utf8.h"
 #include "engine/fields/Fields.h"
@@ -8,6 +9,9 @@
 
 namespace vx {
 namespace {
+
+/// Characters a second beyond which every one takes a frame anyway.
+constexpr double FASTEST = 1e6;
 
 std::string WithoutBlanks(std::string_view text) {
     std::string kept;
@@ -82,10 +86,13 @@ Routine AnimatedLabel::IEReveal(std::vector<Piece> pieces) {
             const std::size_t equals = piece.text.find('=');
             const std::string name = piece.text.substr(0, equals);
             const std::string value = equals == std::string::npos ? "" : piece.text.substr(equals + 1);
+            // A number that is none, or no finite one, would stop the line for good: it changes nothing.
+            const double number = std::strtod(value.c_str(), nullptr);
+            const bool isNumber = std::isfinite(number);
             if (name == "speed") {
-                speed = std::strtof(value.c_str(), nullptr);
+                if (isNumber) speed = static_cast<float>(std::clamp(number, -FASTEST, FASTEST));
             } else if (name == "pause") {
-                co_await Seconds(std::strtod(value.c_str(), nullptr));
+                if (isNumber && number > 0) co_await Seconds(number);
             } else if (name == "emote") {
                 onEmotionChange.Raise(value);
             }
