@@ -1,5 +1,6 @@
 # Compiler and linker settings shared by every target.
 option(VORNIX_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VORNIX_FUZZ "Build the fuzzers of tests/fuzz, with clang, under the address and undefined-behaviour sanitizers" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -12,6 +13,12 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 if(VORNIX_SANITIZE)
     add_compile_options(-g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+if(VORNIX_FUZZ)
+    # Every object is instrumented for coverage; only the fuzzers link the fuzzing engine itself.
+    add_compile_options(-g1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+        -fno-omit-frame-pointer -Wno-error)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

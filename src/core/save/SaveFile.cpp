@@ -16,18 +16,33 @@ constexpr std::string_view ACHIEVEMENT_DATA_RUNTIME_FILE_NAME = "ACHIV_DATA.vrx"
 constexpr std::string_view USER_OFFER_DATA_RUNTIME_FILE_NAME = "OFFER_DT.vrx";
 constexpr std::string_view OTHER_DATA_RUNTIME_FILE_NAME = "OTHER_DATA.vrx";
 
+std::string_view FileName(SaveFile file) {
+    switch (file) {
+        case SaveFile::User: return USER_DATA_RUNTIME_FILE_NAME;
+        case SaveFile::World: return WORLD_DATA_RUNTIME_FILE_NAME;
+        case SaveFile::Transform: return TRANSFORM_DATA_RUNTIME_FILE_NAME;
+        case SaveFile::Minigame: return MINIGAME_DATA_RUNTIME_FILE_NAME;
+        case SaveFile::Daily: return DAILY_DATA_RUNTIME_FILE_NAME;
+        case SaveFile::Achievement: return ACHIEVEMENT_DATA_RUNTIME_FILE_NAME;
+        case SaveFile::Offer: return USER_OFFER_DATA_RUNTIME_FILE_NAME;
+        case SaveFile::Other: return OTHER_DATA_RUNTIME_FILE_NAME;
+    }
+    Fail("there is no save file {}", static_cast<int>(file));
+}
+
 /// Calls `visit` with the file's name and its record.
 template <class Visit>
 auto WithRecord(SavedData& data, SaveFile file, Visit visit) {
+    const std::string_view name = FileName(file);
     switch (file) {
-        case SaveFile::User: return visit(USER_DATA_RUNTIME_FILE_NAME, data.user);
-        case SaveFile::World: return visit(WORLD_DATA_RUNTIME_FILE_NAME, data.world);
-        case SaveFile::Transform: return visit(TRANSFORM_DATA_RUNTIME_FILE_NAME, data.transform);
-        case SaveFile::Minigame: return visit(MINIGAME_DATA_RUNTIME_FILE_NAME, data.minigame);
-        case SaveFile::Daily: return visit(DAILY_DATA_RUNTIME_FILE_NAME, data.daily);
-        case SaveFile::Achievement: return visit(ACHIEVEMENT_DATA_RUNTIME_FILE_NAME, data.achievements);
-        case SaveFile::Offer: return visit(USER_OFFER_DATA_RUNTIME_FILE_NAME, data.offer);
-        case SaveFile::Other: return visit(OTHER_DATA_RUNTIME_FILE_NAME, data.other);
+        case SaveFile::User: return visit(name, data.user);
+        case SaveFile::World: return visit(name, data.world);
+        case SaveFile::Transform: return visit(name, data.transform);
+        case SaveFile::Minigame: return visit(name, data.minigame);
+        case SaveFile::Daily: return visit(name, data.daily);
+        case SaveFile::Achievement: return visit(name, data.achievements);
+        case SaveFile::Offer: return visit(name, data.offer);
+        case SaveFile::Other: return visit(name, data.other);
     }
     Fail("there is no save file {}", static_cast<int>(file));
 }
@@ -36,6 +51,10 @@ auto WithRecord(SavedData& data, SaveFile file, Visit visit) {
 
 Path DataPersistentDirectoryPath() {
     return Platform::Get().dataFolder / "DT";
+}
+
+Path SaveFilePath(SaveFile file) {
+    return DataPersistentDirectoryPath() / FileName(file);
 }
 
 void LoadRecord(SavedData& data, SaveFile file) {

@@ -15,6 +15,8 @@ inline constexpr SaveFile ALL_SAVE_FILES[] = {SaveFile::User,     SaveFile::Worl
 
 /// The folder that holds the save files.
 Path DataPersistentDirectoryPath();
+/// Where that record is kept.
+Path SaveFilePath(SaveFile file);
 
 /// Replaces the file's record with what the file holds, or with a fresh one when it is missing or damaged.
 void LoadRecord(SavedData& data, SaveFile file);

@@ -43,6 +43,8 @@ public:
     bool initDone() const { return _initDone; }
     bool initFailed() const { return _initFailed; }
     bool IsShowOpenAds() const { return showOpenAds; }
+    /// Takes the tunings and offers from a fetched configuration; what it lacks or cannot fill stays as it was.
+    void Apply(const RemoteConfig& remoteConfig);
 
     void LoadCachedCheckpoint();
     void SaveCachedCheckpoint() const;
@@ -106,7 +108,6 @@ private:
     void OnUpdate() override;
     void OnDependenciesChecked(DependencyStatus dependencyStatus);
     void OnFetched(FetchCompletion completion);
-    void Apply(const RemoteConfig& remoteConfig);
     Routine IEReportPurchase(StoreProduct product, StorePurchase purchase);
 
     const UserOfferID& OffersOf(UserType type) const;

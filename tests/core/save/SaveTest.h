@@ -9,11 +9,7 @@ namespace vx {
 /// Reads and writes the save files behind the game's back.
 class SaveTest : public GameTest {
 protected:
-    static Path PathOf(SaveFile file) {
-        constexpr const char* NAMES[] = {"USR_DT.vrx",  "WRL_DT.vrx",     "TF_DT.vrx",    "MINIGAME_DATA.vrx",
-                                         "DL_DATA.vrx", "ACHIV_DATA.vrx", "OFFER_DT.vrx", "OTHER_DATA.vrx"};
-        return DataPersistentDirectoryPath() / NAMES[static_cast<int>(file)];
-    }
+    static Path PathOf(SaveFile file) { return SaveFilePath(file); }
     static bool Exists(SaveFile file) { return std::filesystem::exists(PathOf(file)); }
     static std::string TextOf(SaveFile file) { return Inflate(ReadFile(PathOf(file))); }
     static void Put(SaveFile file, std::string_view json) { WriteFile(PathOf(file), Deflate(json)); }
