@@ -19,6 +19,7 @@
 #include "minigames/ballsort/SortStartPanel.h"
 #include "minigames/ballsort/ThemeManager.h"
 #include "minigames/ballsort/TubeImage.h"
+#include "minigames/ballsort/TubeThumb.h"
 #include "minigames/ballsort/UIController.h"
 #include "minigames/hub/MinigameScreen.h"
 #include "platform/Platform.h"
@@ -361,6 +362,28 @@ TEST_F(BallSortTest, TheGiftUnlocksTubeThemesInOrderAndTheFinishPanelCanStillBeL
     Flow().clickNextLevel();
     RunFor(0.3);
     EXPECT_EQ(UserData().Coin(), 8);
+}
+
+TEST_F(BallSortTest, AFreshPlayerHasTheDefaultThemesAndNoThemeGoldToBuyWith) {
+    Flow().clickTheme();
+    RunFor(0.3);
+    ThemeManager& themes = *Board().themeManager;
+    const auto check = [](const auto& cells) {
+        ASSERT_GE(cells.size(), 2u);
+        for (const auto& cell : cells) {
+            EXPECT_EQ(cell->IsLocked(), cell->id != "DF") << cell->id;
+            EXPECT_EQ(cell->GetObject().Find("ChooseCover")->IsActive(), cell->id == "DF") << cell->id;
+        }
+    };
+    check(themes.listBallThumb);
+    check(themes.listTubeThumb);
+    check(themes.listBGThumb);
+    themes.clickBuy();
+    themes.clickBg();
+    themes.clickBuy();
+    EXPECT_FALSE(Flow().rewardClaim->IsActive());
+    for (const Ref<BallImage>& ball : themes.listBalls)
+        EXPECT_EQ(ThemeManager::isBallUnlocked(ball->id), ball->id == "DF");
 }
 
 TEST_F(BallSortTest, ThemesFallBackToTheDefaultBuyWithThemeGoldAndALockedCellChoosesNothing) {
