@@ -121,6 +121,10 @@ TEST_F(BallSortLevelsTest, AStoredTextThatIsNoLevelIsNotPlayedAndNothingIsAskedW
     EXPECT_EQ(LevelString::getMaxLevelCached(), 90);
     platform->settings.SetString("level_data_85", "{broken");
     EXPECT_EQ(levels->readLevelString(85), levels->readLevelString(LevelString::LoopedLevel(85, 73)));
+    // Challenges likewise: one known but never kept plays the built-in one it loops to.
+    LevelString::setMaxChallengeCached(20);
+    EXPECT_EQ(levels->readChallengeString(16), levels->readChallengeString(LevelString::LoopedChallenge(16, 14)));
+    EXPECT_FALSE(levels->readChallengeString(16).empty());
 
     platform->configuration.Set("levelsBaseUrl", "");
     levels->checkRequestPreLevel(89);
