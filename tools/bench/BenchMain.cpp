@@ -16,6 +16,7 @@ namespace {
 
 constexpr glm::ivec2 BENCH_SIZE{540, 960};
 constexpr double START_LIMIT_SECONDS = 60;
+constexpr std::string_view ONE_MENU = "menu:";
 
 double PeakResidentMb() {
     rusage usage{};
@@ -38,9 +39,13 @@ Json Measure(const LaunchOptions& options) {
     const Json created = drive::Execute(driver, "play creation");
     Expect(created.Get("ok").AsBool(), "play creation: {}", created.Dump());
 
-    // VORNIX_BENCH_ONLY=battle measures the battle alone, which is quicker to profile.
-    const char* only = std::getenv("VORNIX_BENCH_ONLY");
-    if (only && std::string_view(only) == "battle") return Json::Members{{"battle", BattleCase(driver).Run()}};
+    // VORNIX_BENCH_ONLY=battle, or =menu or =menu:NAME for one menu, measures that alone, which is quicker to profile.
+    const std::string_view only = std::getenv("VORNIX_BENCH_ONLY") ? std::getenv("VORNIX_BENCH_ONLY") : "";
+    if (only == "battle") return Json::Members{{"battle", BattleCase(driver).Run()}};
+    if (only == "menu") return Json::Members{{"menu", MenuCase(driver).Run()}};
+    if (only.starts_with(ONE_MENU)) {
+        return Json::Members{{"menu", MenuCase(driver, std::string(only.substr(ONE_MENU.size()))).Run()}};
+    }
     OverworldCase overworld(driver);
     Json figures = Json::Members{{"overworld", overworld.Run()}};
     figures["battle"] = BattleCase(driver).Run();

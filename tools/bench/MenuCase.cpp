@@ -63,6 +63,11 @@ Json MenuCase::Run() {
          {0, 1},
          LONG_SWIPES},
         {"catalogue", {"press Dex"}, "Dex", {0, 1}, LONG_SWIPES},
+        // The holiday dice board, left idle on its whole ring.
+        {"diceboard",
+         {"press Home", "until screen=HomeScreen 5", "until control=Dice 5", "press Dice",
+          "until scene=monopoly-scene 5", "until control=Roll 5"},
+         ""},
     };
     FrameSamples all;
     Json::Array each;
@@ -70,6 +75,7 @@ Json MenuCase::Run() {
         for (const std::string& line : menu.open) RunLine(_driver, line);
         // The fade of a change of screen is over by then.
         _driver.Wait(SETTLE_SECONDS);
+        if (!_only.empty() && menu.name != _only) continue;
         FrameSamples samples;
         if (menu.scrolled.empty()) {
             Idle(samples, IDLE_SECONDS);
@@ -82,7 +88,7 @@ Json MenuCase::Run() {
         each.push_back(std::move(figures));
         all.Append(samples);
     }
-    RunLine(_driver, "press Home");
+    RunLine(_driver, "press Back");
     RunLine(_driver, "until screen=HomeScreen 5");
     Json summary = all.Summary();
     summary["menus"] = std::move(each);

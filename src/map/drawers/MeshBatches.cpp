@@ -4,17 +4,16 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "map/drawers/MeshContainers.h"
-#include "map/format/MapConstants.h"
 
 namespace vx {
 
-void MeshBatches::Add(const MeshPart& part, const Mat4& placement, int chunk) {
+std::size_t MeshBatches::Add(const MeshPart& part, const Mat4& placement, int chunk) {
     MaterialSet materials{{}, chunk};
     for (const Asset<Material>& material : part.materials) materials.first.push_back(material.Get());
     Counter& counter = _counters[materials];
     counter.verts += part.mesh->VertexCount();
     counter.tris += part.mesh->TriangleCount();
-    if (counter.verts >= MapConstants::MAX_VERT_CHUNK || counter.tris >= MapConstants::MAX_TRIS_CHUNK) {
+    if (counter.verts >= _maxVerts || counter.tris >= _maxTris) {
         counter = {.index = counter.index + 1};
     }
     if (!counter.batch) {
@@ -26,6 +25,7 @@ void MeshBatches::Add(const MeshPart& part, const Mat4& placement, int chunk) {
     batch.meshes.push_back({part.mesh, placement * part.localToWorld});
     batch.verts += part.mesh->VertexCount();
     batch.tris += part.mesh->TriangleCount();
+    return *counter.batch;
 }
 
 Mesh MeshBatches::Combine(const Batch& batch) {

@@ -21,6 +21,10 @@ void MeshContainers::Show(Mesh mesh, std::vector<Asset<Material>> materials) {
     container.SetActive(true);
 }
 
+void MeshContainers::SetShown(std::size_t index, bool shown) {
+    if (index < _used) _containers[index]->SetActive(shown);
+}
+
 void MeshContainers::Clear() {
     for (const auto& container : _containers) {
         container->mesh = {};

@@ -28,6 +28,8 @@ public:
     void Show(Mesh mesh, std::vector<Asset<Material>> materials);
     /// Frees the meshes and hides the containers.
     void Clear();
+    /// Hides or shows again a container in use, by the order in which it was filled.
+    void SetShown(std::size_t index, bool shown);
 
 private:
     const Component& _drawer;

@@ -68,10 +68,11 @@ void MonopolyBlock::Load(int itemID, int quantity, int index) {
 }
 
 void MonopolyBlock::Jump() {
+    const Ref<MonopolyGameHandler> game = MonopolyGameHandler::Instance();
+    if (game) game->LoosenTile(*this);
     Tweens::Kill(*root);
     root->SetLocalPosition(Vec3(0, BOUNCE_DEPTH, 0));
     Tweens::LocalMove(*root, Vec3(0), BOUNCE_SECONDS).SetEase(Ease::OutBack);
-    const Ref<MonopolyGameHandler> game = MonopolyGameHandler::Instance();
     if (!game || !game->smokeEffectPrefab) return;
     Object& smoke = Pool::Spawn(game->smokeEffectPrefab, jumpPoint->Position(), NO_ROTATION);
     Pool::Despawn(smoke, SMOKE_SECONDS);

@@ -101,6 +101,7 @@ void MonopolyGameHandler::OnStart() {
 }
 
 void MonopolyGameHandler::OnUpdate() {
+    _tiles.Settle();
     if (!player) return;
     const Vec3 at = player->Position();
     const Vec3 height = trackingPoint->Position();
@@ -128,6 +129,7 @@ void MonopolyGameHandler::LoadDataToBlock() {
         const MonopolyDataConfig& row = currentRewardData[static_cast<std::size_t>(i)];
         rewardBlocks[static_cast<std::size_t>(i)]->Init(row.item, row.value, i);
     }
+    _tiles.Combine(rewardBlocks);
 }
 
 PlayerAnimator& MonopolyGameHandler::SelectPlayer() {

@@ -6,6 +6,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/scene/Template.h"
 #include "map/format/SceneryRecords.h"
+#include "minigames/diceboard/BoardTiles.h"
 #include "minigames/diceboard/MonopolyDataConfig.h"
 
 namespace vx {
@@ -69,6 +70,8 @@ public:
     void OnClick_OpenAchievementPopup();
     void OnClick_CloseGame();
     void CheckNotify();
+    /// Before a block's body bounces, which its tile cannot do inside the combined mesh.
+    void LoosenTile(const MonopolyBlock& block) { _tiles.Loosen(block); }
 
 private:
     void OnStart() override;
@@ -80,6 +83,8 @@ private:
     Routine Hop(int block, bool lap);
     void ShowLandingReward(bool auto_);
     void RefreshRemainingDice();
+
+    BoardTiles _tiles{*this};
 };
 
 }  // namespace vx

@@ -2,9 +2,11 @@
 #include "core/startup/SingletonSceneManager.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/text/Label.h"
 #include "minigames/diceboard/MonopolyAchievementPopup.h"
 #include "minigames/diceboard/MonopolyAchievementTab.h"
+#include "minigames/diceboard/MonopolyBlock.h"
 #include "minigames/diceboard/MonopolyBoard.h"
 #include "minigames/diceboard/MonopolyGUI.h"
 #include "minigames/diceboard/MonopolyGameHandler.h"
@@ -180,6 +182,50 @@ TEST_F(DiceBoardSceneTest, ADailyQuestPaysItsDiceOnce) {
     EXPECT_TRUE(event.dailyDiceClaimed);
     EXPECT_TRUE(event.winTrainerBattleClaimed);
     EXPECT_TRUE(panel.xmasDailyQuest.at(2)->claimedBtn->IsActive());
+}
+
+/// Which tiles draw themselves, and how many combined meshes are shown in their place.
+struct TileDraws {
+    std::vector<int> ownBlocks;
+    int combined = 0;
+};
+
+TileDraws DrawnTiles() {
+    TileDraws draws;
+    const auto& blocks = MonopolyGameHandler::Instance()->rewardBlocks;
+    for (int i = 0; i < std::ssize(blocks); ++i) {
+        if (blocks[static_cast<std::size_t>(i)]->block()->blockRender->IsLive()) draws.ownBlocks.push_back(i);
+    }
+    for (const auto& child : MonopolyGameHandler::Instance()->GetObject().Children()) {
+        if (child->name.starts_with("Tiles ") && child->IsActiveInHierarchy()) ++draws.combined;
+    }
+    return draws;
+}
+
+TEST_F(DiceBoardSceneTest, StillTilesDrawCombinedByColourAndABounceHandsItsColourBackUntilStill) {
+    Enter(0);
+    using testing::ElementsAre;
+    using testing::IsEmpty;
+    EXPECT_THAT(DrawnTiles().ownBlocks, IsEmpty());
+    EXPECT_EQ(DrawnTiles().combined, 4) << "one mesh for each of the four colours";
+
+    Game().rewardBlocks.at(6)->OnBlockEnter();
+    RunFor(0.2f);
+    EXPECT_THAT(DrawnTiles().ownBlocks, ElementsAre(2, 6, 10, 14, 18, 22, 26, 30, 34)) << "the colour of block 6";
+    EXPECT_EQ(DrawnTiles().combined, 3);
+    Game().rewardBlocks.at(7)->OnBlockEnter();
+    RunFor(0.7f);
+    EXPECT_EQ(DrawnTiles().combined, 3) << "block 7 is still bouncing when block 6 has landed";
+    RunFor(0.5f);
+    EXPECT_THAT(DrawnTiles().ownBlocks, IsEmpty());
+    EXPECT_EQ(DrawnTiles().combined, 4);
+
+    // A new level gives the blocks new bodies, which are combined again.
+    Game().rewardBlocks.at(3)->OnBlockEnter();
+    Game().LoadDataToBlock();
+    RunFor(0.1f);
+    EXPECT_THAT(DrawnTiles().ownBlocks, IsEmpty());
+    EXPECT_EQ(DrawnTiles().combined, 4);
 }
 
 }  // namespace
