@@ -11,6 +11,8 @@
 #include "drive/commands/StoryMoves.h"
 #include "quest/cutscenes/BattleCutScene3DStep.h"
 #include "quest/cutscenes/BattleCutscene2DStep.h"
+#include "quest/cutscenes/CutScene3DStep.h"
+#include "quest/cutscenes/FlashBackCutscene2DStep.h"
 #include "quest/cutscenes/IntroCityCutSceneQuestStep.h"
 #include "quest/cutscenes/IntroCutscene2DStep.h"
 #include "quest/cutscenes/IntroCutscene3DStep.h"
@@ -28,6 +30,8 @@
 #include "quest/steps/Quest18FightNPCStep.h"
 #include "quest/steps/Quest1CollectAppleStep.h"
 #include "quest/steps/Quest20UpgradeCardStep.h"
+#include "quest/steps/Quest22GetOutStep.h"
+#include "quest/steps/Quest22RescueLegendStep.h"
 #include "quest/steps/Quest2CollectOrbStep.h"
 #include "quest/steps/Quest2FightMonsterStep.h"
 #include "quest/steps/Quest4TrainerFightStep.h"
@@ -149,6 +153,16 @@ const std::vector<Play> PLAYS{
     {typeid(Quest19FightNPCStep), 1, {Move::Listen, Move::Reward}},
     {typeid(Quest20UpgradeCardStep), 0, {Move::Reach, Move::Listen, Move::Reward}},
     {typeid(Quest20UpgradeCardStep), 1, {Move::Meet}},
+    {typeid(Quest21FightNPCStep), 0, {Move::Meet}},
+    {typeid(Quest21FightNPCStep), 1, {Move::Reward, Move::Listen}},
+    {typeid(Quest22RescueLegendStep), Play::ANY, {Move::Reach}},
+    {typeid(FlashBackCutscene2DStep), Play::ANY, {Move::Pages}},
+    {typeid(Quest22GetOutStep), Play::ANY, {Move::Reach}},
+    {typeid(Quest23MeetNPC), 0, {Move::Meet}},
+    {typeid(Quest23MeetNPC), 1, {Move::Reward, Move::Listen}},
+    {typeid(Quest23GoToGym), Play::ANY, {Move::Meet}},
+    {typeid(Quest23ClearTheGym), Play::ANY, {Move::Meet}},
+    {typeid(CutScene3DStep), Play::ANY, {Move::Watch}},
 };
 
 const Play* PlayOf(const BaseQuestStep& step, int stage) {
