@@ -72,7 +72,9 @@ void Scenario::PlayLine(const std::string& line) {
         Expect(!_driver, "options come first, or right after restart");
         _options = Words(rest);
     } else if (verb == "restart") {
-        Quit();
+        if (_driver) Quit();
+        Expect(rest.empty() || rest == "afresh", "restart takes nothing or 'afresh'");
+        if (rest == "afresh") std::filesystem::remove_all(_folder / "data");
     } else if (verb == "remember") {
         _remembered[rest] = _lastAnswer;
     } else if (verb == "expect") {
