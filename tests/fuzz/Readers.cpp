@@ -112,6 +112,9 @@ void Readers::Save(std::string_view input) {
     MigrateSavedData(records, version);
     VerifyUserRuntimeData(records.user);
     records.user.bag.SetupExpiredEquipmentDatas();
+    for (const Vec3& position : {records.transform.worldPos, records.transform.indoorPos}) {
+        Check(std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z));
+    }
 
     // Whatever came in, what goes out must read back whole.
     for (const SaveFile each : ALL_SAVE_FILES) Check(WriteRecord(records, each));

@@ -61,7 +61,7 @@ void LoadRecord(SavedData& data, SaveFile file) {
     WithRecord(data, file, [&]<class Record>(std::string_view name, Record& record) {
         record = SimpleDataSave::LoadData<Record>(DataPersistentDirectoryPath() / name).value_or(Record());
     });
-    if (file == SaveFile::Transform) data.transform.ForgetFallenPositions();
+    if (file == SaveFile::Transform) data.transform.ForgetLostPositions();
     if (file == SaveFile::Offer) {
         std::vector<bool>& passed = data.offer.checkpointsPassed;
         passed.resize(std::max(passed.size(), UserOffer::CHECKPOINT_COUNT));

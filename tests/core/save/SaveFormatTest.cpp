@@ -104,6 +104,20 @@ TEST_F(SaveFormatTest, MissingUnknownAndNullMembersAreHarmless) {
     EXPECT_EQ(TransformData().indoorPos, Vec3(2, 0, 0));
 }
 
+TEST_F(SaveFormatTest, APositionFarOutsideEveryWorldIsForgottenAsOneThatFell) {
+    // The outermost cells of a world repeat as far as the camera sees, with no ground beneath them.
+    for (const auto& [saved, kept] : {std::pair(Vec3(60, 2, 90), Vec3(60, 2, 90)),
+                                      {Vec3(5000, 0, 5), Vec3(0)},
+                                      {Vec3(5, 0, -1e30f), Vec3(0)},
+                                      {Vec3(5, 1e9f, 5), Vec3(0)},
+                                      {Vec3(5, -6, 5), Vec3(0)}}) {
+        Put(SaveFile::Transform,
+            fmt::format(R"({{"worldPos": {{"x": {}, "y": {}, "z": {}}}}})", saved.x, saved.y, saved.z));
+        RestartGame();
+        EXPECT_EQ(TransformData().worldPos, kept) << saved.x << ", " << saved.y << ", " << saved.z;
+    }
+}
+
 TEST_F(SaveFormatTest, ADamagedFileIsKeptAsideAndCostsOnlyItsOwnRecord) {
     std::string noise, crowd = R"({"unlockedMonsters": [{})";
     for (int i = 0; i < 999; ++i) noise += static_cast<char>(Random::Shared().Range(0, 256));

@@ -6,10 +6,18 @@ namespace vx {
 namespace {
 
 constexpr float LOWEST_HEIGHT = -5;
+/// No world or room reaches this far from its origin, nor this high: beyond it a damaged file put the player.
+constexpr float FARTHEST = 1000;
 constexpr float ORIGIN_DISTANCE_SQUARED = 1e-10f;
 
 bool IsOrigin(Vec3 position) {
     return glm::dot(position, position) < ORIGIN_DISTANCE_SQUARED;
+}
+
+/// Written so that a coordinate that is no number counts as lost too.
+bool IsInAnyWorld(Vec3 position) {
+    return std::abs(position.x) <= FARTHEST && std::abs(position.z) <= FARTHEST && position.y >= LOWEST_HEIGHT &&
+           position.y <= FARTHEST;
 }
 
 }  // namespace
@@ -18,9 +26,9 @@ bool TransformDataRuntime::IsDefaultPosition() const {
     return IsOrigin(worldPos) && IsOrigin(indoorPos);
 }
 
-void TransformDataRuntime::ForgetFallenPositions() {
-    if (worldPos.y < LOWEST_HEIGHT) worldPos = Vec3(0);
-    if (indoorPos.y < LOWEST_HEIGHT) indoorPos = Vec3(0);
+void TransformDataRuntime::ForgetLostPositions() {
+    if (!IsInAnyWorld(worldPos)) worldPos = Vec3(0);
+    if (!IsInAnyWorld(indoorPos)) indoorPos = Vec3(0);
 }
 
 void TransformDataRuntime::Describe(Fields& f) {

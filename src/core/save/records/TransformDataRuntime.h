@@ -20,8 +20,9 @@ struct TransformDataRuntime {
 
     /// Neither position has been saved yet.
     bool IsDefaultPosition() const;
-    /// Forgets a position that was saved while the player fell out of the world.
-    void ForgetFallenPositions();
+    /// Forgets a position that was saved while the player fell out of the world, or that lies far outside every
+    /// world, where there is no ground to stand on.
+    void ForgetLostPositions();
 
     void Describe(Fields& f);
 };
