@@ -1,0 +1,331 @@
+#!/usr/bin/env python3
+"""Plays a new game in the real program's window on a virtual X display, by real pointer and key events: the opening,
+the character creator and the camera shot over the village, then walks by keys and by a finger's drag. It resizes the
+window, takes the focus away and back, closes it as a window manager would, and starts the game again to see it carry
+on where it was closed. Pictures, logs and the data folder stay in the output folder.
+
+Where to press comes from the driver, which lays out the same screens at the same size."""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+import zlib
+from pathlib import Path
+
+from xdisplay import Display, Picture
+
+ROOT = Path(__file__).resolve().parents[2]
+SIZE = (540, 960)
+# The sizes that a player may drag the window to, odd and tiny ones among them.
+RESIZES = [(900, 600), (333, 777), (181, 321), (64, 64), (1080, 1200)]
+NAME = "Wren"
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Layout:
+    """Where the controls of each screen of the opening are, as the driver finds them at the window's size."""
+
+    def __init__(self, bin_folder, out):
+        commands = ["until control=Turn 20", "ui", "play creation", "state", "shot " + str(out / "driver-home.png"),
+                    "ui"]
+        data = out / "driver-data"
+        result = subprocess.run([bin_folder / "vornix-drive", "--seed", "1", "--size", f"{SIZE[0]}x{SIZE[1]}",
+                                 "--data-dir", data], input="\n".join(commands) + "\n", capture_output=True,
+                                text=True, timeout=300)
+        answers = [json.loads(line) for line in result.stdout.splitlines()]
+        expect(result.returncode == 0 and all(a["ok"] for a in answers), "the driver failed: " + result.stdout)
+        self.opening = self._rects(answers[1])
+        self.spawn = [answers[3]["room"], *answers[3]["position"]]
+        self.home = self._rects(answers[5])
+        self.home_picture = out / "driver-home.png"
+        self.default_choice = read_events(data, "Checkpoint_End_1")[-1]
+        # The creator's pages are not in the driver's answers above: their controls are looked up by a second run.
+        pages = ["until control=Turn 20"] + ["press Turn"] * 30 + ["until control=Next 20", "ui"]
+        pages += ["press Next", "wait 1", "ui"] * 3
+        result = subprocess.run([bin_folder / "vornix-drive", "--seed", "1", "--size", f"{SIZE[0]}x{SIZE[1]}"],
+                                input="\n".join(pages) + "\n", capture_output=True, text=True, timeout=300)
+        self.pages = [self._rects(json.loads(line)) for line in result.stdout.splitlines() if '"controls"' in line]
+        expect(len(self.pages) == 4, "the driver did not find the creator's four pages")
+
+    @staticmethod
+    def _rects(answer):
+        return {control["name"]: control["rect"] for control in answer["controls"]}
+
+
+def read_events(data, name):
+    path = data / "events.jsonl"
+    if not path.exists():
+        return []
+    events = [json.loads(line) for line in path.read_text().splitlines() if line.strip()]
+    return [event["params"] for event in events if event["name"] == name]
+
+
+def read_record(data, name):
+    return json.loads(zlib.decompress((data / "DT" / f"{name}.vrx").read_bytes()))
+
+
+def saved_position(data):
+    """Outdoors, or in a room when the player was in one."""
+    record = read_record(data, "TF_DT")
+    position = record["indoorPos" if record["currentIndoorID"] >= 0 else "worldPos"]
+    return [record["currentIndoorID"], position["x"], position["y"], position["z"]]
+
+
+def distance(a, b):
+    return sum((x - y) ** 2 for x, y in zip(a, b)) ** 0.5
+
+
+class Game:
+    """The program `./run` starts, in a window on `display`."""
+
+    def __init__(self, display, bin_folder, data, log):
+        self.display, self.data = display, data
+        environment = {**os.environ, "DISPLAY": display.name, "SDL_AUDIODRIVER": "dummy",
+                       "LIBGL_ALWAYS_SOFTWARE": "1"}
+        environment.pop("SDL_VIDEODRIVER", None)
+        self._log = open(log, "w")
+        self.process = subprocess.Popen([bin_folder / "vornix", "--data-dir", data, "--size", f"{SIZE[0]}x{SIZE[1]}"],
+                                        env=environment, stdout=self._log, stderr=subprocess.STDOUT)
+        self.window = display.find_window(self.process.pid)
+        self.focus()
+
+    def expect_running(self):
+        expect(self.process.poll() is None, f"the game stopped with status {self.process.returncode}")
+
+    def focus(self):
+        self.display.xdotool("windowfocus", "--sync", self.window)
+
+    def picture(self, out, name):
+        self.expect_running()
+        picture = self.display.picture(self.window)
+        picture.save_png(out / f"{name}.png")
+        return picture
+
+    def wait_for_event(self, name, seconds, count=1):
+        deadline = time.monotonic() + seconds
+        while len(read_events(self.data, name)) < count:
+            self.expect_running()
+            expect(time.monotonic() < deadline, f"no {name} within {seconds} s")
+            time.sleep(0.1)
+        return read_events(self.data, name)[count - 1]
+
+    def move(self, x, y):
+        self.display.xdotool("mousemove", "--window", self.window, round(x), round(y))
+
+    def tap(self, x, y):
+        self.move(x, y)
+        self.display.xdotool("mousedown", 1)
+        time.sleep(0.05)
+        self.display.xdotool("mouseup", 1)
+
+    def press(self, rect):
+        """Taps the middle of a control's [x, y, w, h]."""
+        self.tap(rect[0] + rect[2] / 2, rect[1] + rect[3] / 2)
+
+    def drag(self, start, end, seconds):
+        self.move(*start)
+        self.display.xdotool("mousedown", 1)
+        steps = max(int(seconds * 30), 1)
+        for step in range(1, steps + 1):
+            self.move(start[0] + (end[0] - start[0]) * step / steps, start[1] + (end[1] - start[1]) * step / steps)
+            time.sleep(seconds / steps)
+        self.display.xdotool("mouseup", 1)
+
+    def hold_key(self, key, seconds):
+        self.display.xdotool("keydown", key)
+        time.sleep(seconds)
+        self.display.xdotool("keyup", key)
+
+    def wait_until_looks_like(self, reference, rect, seconds):
+        """Waits until the window shows what `reference` shows inside `rect`: a control that the driver sees there."""
+        deadline = time.monotonic() + seconds
+        while True:
+            picture = self.display.picture(self.window)
+            if picture.difference(reference, rect) < 0.1:
+                return
+            self.expect_running()
+            expect(time.monotonic() < deadline, f"the window never showed what the driver shows at {rect}")
+            time.sleep(0.2)
+
+    def close(self, seconds=15):
+        """Closes the window as its close button would, and answers the game's exit status."""
+        self.display.ask_to_close(self.window)
+        try:
+            status = self.process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise Failure(f"the game was still running {seconds} s after its window was closed")
+        self._log.close()
+        return status
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self._log.close()
+
+
+def play_opening(game, layout, out):
+    """From the splash to the village, by taps and typing."""
+    game.wait_for_event("TVQ_CP01", 60)
+    # While the scene loads, a spinner turns on a plain ground.
+    deadline = time.monotonic() + 30
+    while game.picture(out, "01-opening").colours() < 100:
+        expect(time.monotonic() < deadline, "the opening draws nothing")
+        time.sleep(0.3)
+    # Each page of the opening takes two taps; the creator's first page ends them.
+    for _ in range(60):
+        if read_events(game.data, "Checkpoint_Start_1"):
+            break
+        game.press(layout.opening["Turn"])
+        time.sleep(0.4)
+    game.wait_for_event("Checkpoint_Start_1", 10)
+    time.sleep(1)
+    game.picture(out, "02-creator")
+    girl, looks, starters, naming = layout.pages
+    game.press(girl["Girl"])
+    for page, choice, checkpoint in [(girl, None, "TVQ_CP03"), (looks, "Skin1", "TVQ_CP04"),
+                                     (starters, "Grass", "TVQ_CP05")]:
+        if choice:
+            game.press(page[choice])
+        time.sleep(0.3)
+        game.press(page["Next"])
+        game.wait_for_event(checkpoint, 10)
+        time.sleep(1)
+    game.picture(out, "03-name")
+    game.press(naming["Name"])
+    time.sleep(0.2)
+    for _ in range(20):
+        game.display.xdotool("key", "BackSpace")
+    game.display.xdotool("type", "--delay", 60, NAME)
+    game.display.xdotool("key", "Return")
+    time.sleep(0.3)
+    game.picture(out, "04-named")
+    game.press(naming["Play"])
+    chosen = game.wait_for_event("Checkpoint_End_1", 10)
+    expect(chosen["Name"] == NAME, f"the name typed was {NAME}, the game took {chosen['Name']}")
+    expect(chosen["Gender"] != layout.default_choice["Gender"], "the tap on the girl went nowhere")
+    expect(chosen["Monster"] != layout.default_choice["Monster"], "the tap on the grass starter went nowhere")
+    # The camera shot over the village hides the interface until it ends.
+    settings = layout.home["Settings"]
+    reference = Picture.from_png(layout.home_picture)
+    game.wait_until_looks_like(reference, settings, 60)
+    game.picture(out, "05-village")
+    return reference
+
+
+def walk(game, out):
+    """Away from the house's door behind the player, by the arrow and WASD keys and by a finger on the stick."""
+    game.hold_key("s", 1.0)
+    game.hold_key("Left", 0.6)
+    game.drag((SIZE[0] / 2, SIZE[1] * 0.6), (SIZE[0] / 2 + 80, SIZE[1] * 0.6 + 60), 1.0)
+    settle()
+    game.picture(out, "06-walked")
+
+
+def settle():
+    """The game copies where the player stands into the saved record every 3 s."""
+    time.sleep(3.5)
+
+
+def play(args):
+    out = args.out.resolve()
+    out.mkdir(parents=True, exist_ok=True)
+    data = out / "data"
+    for old in (data, out / "driver-data"):
+        shutil.rmtree(old, ignore_errors=True)
+    layout = Layout(args.bin, out)
+    display = Display()
+    other = display.open_window(1300, 900, 200, 200)
+    game = None
+
+    def lose_focus():
+        """To another program's window: the game saves."""
+        written = (data / "DT" / "TF_DT.vrx").stat().st_mtime_ns if (data / "DT").exists() else 0
+        display.xdotool("windowfocus", "--sync", other)
+        time.sleep(0.5)
+        expect((data / "DT" / "TF_DT.vrx").stat().st_mtime_ns != written, "losing the focus saved nothing")
+        return saved_position(data)
+
+    try:
+        game = Game(display, args.bin, data, out / "game.log")
+        home = play_opening(game, layout, out)
+        walk(game, out)
+        walked = lose_focus()
+        expect(distance(walked, layout.spawn) > 0.5, f"the player never left {layout.spawn}, saved at {walked}")
+        game.focus()
+        settle()
+        stood = lose_focus()
+        expect(distance(stood, walked) < 0.01, f"the player moved by itself from {walked} to {stood}")
+        game.focus()
+        game.hold_key("d", 0.6)
+        settle()
+        stepped = lose_focus()
+        expect(distance(stepped, walked) > 0.2, "keys did nothing once the focus was back")
+        game.focus()
+
+        # At the screen's corner, so that even the largest size fits on it.
+        game.display.xdotool("windowmove", "--sync", game.window, 0, 0)
+        for width, height in RESIZES:
+            game.display.xdotool("windowsize", "--sync", game.window, width, height)
+            time.sleep(1.0)
+            picture = game.picture(out, f"07-size-{width}x{height}")
+            expect((picture.width, picture.height) == (width, height), f"the window is {picture.width}x{picture.height}")
+            expect(picture.colours() > 20, f"nothing drawn at {width}x{height}")
+        game.display.xdotool("windowsize", "--sync", game.window, *SIZE)
+        game.wait_until_looks_like(home, layout.home["Settings"], 10)
+        game.hold_key("a", 0.6)
+        settle()
+        last = game.picture(out, "08-before-closing")
+
+        status = game.close()
+        expect(status == 0, f"closing the window ended the game with status {status}")
+        closed_at = saved_position(data)
+        expect(distance(closed_at, stepped) > 0.2, "the walk after resizing was not saved on closing")
+
+        game = Game(display, args.bin, data, out / "game-again.log")
+        game.wait_for_event("Session_Start", 60, count=2)
+        game.wait_until_looks_like(home, layout.home["Settings"], 60)
+        time.sleep(1)
+        again = game.picture(out, "09-started-again")
+        expect(len(read_events(data, "Checkpoint_Start_1")) == 1, "the second start began a new game")
+        expect(again.difference(last) < 0.5, "the second start shows another place than the first left")
+        status = game.close()
+        expect(status == 0, f"closing the window again ended the game with status {status}")
+        expect(distance(saved_position(data), closed_at) < 0.01, "the second start did not carry on where it was")
+        game = None
+    finally:
+        if game:
+            game.kill()
+        display.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--bin", type=Path, default=ROOT / "build" / "bin", help="where vornix and vornix-drive are")
+    parser.add_argument("--out", type=Path, default=ROOT / "build" / "window", help="for pictures, logs and data")
+    args = parser.parse_args()
+    started = time.monotonic()
+    try:
+        play(args)
+    except Failure as failure:
+        print(f"window: FAILED: {failure} (see {args.out})", file=sys.stderr)
+        return 1
+    print(f"window: passed in {time.monotonic() - started:.0f} s; pictures in {args.out}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
