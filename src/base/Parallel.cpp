@@ -10,7 +10,8 @@
 namespace vx {
 namespace {
 
-/// Threads that sleep until there is a job to help with.
+/// Threads that sleep until there is a job to help with. Each helper that wakes wakes the next, so a job that is over
+/// before the first of them gets going has cost one wake, however many helpers it asked for.
 class Workers {
 public:
     Workers() {
@@ -26,32 +27,35 @@ public:
         if (helpers > 0) {
             _job = &job;
             _wanted = helpers;
-            _changed.notify_all();
+            _wanting.notify_one();
         }
         lock.unlock();
         job();
         if (helpers == 0) return;
         lock.lock();
         _wanted = 0;
-        _changed.wait(lock, [this] { return _busy == 0; });
+        _idle.wait(lock, [this] { return _busy == 0; });
         _job = nullptr;
     }
 
 private:
     void Serve(std::stop_token stop) {
         std::unique_lock lock(_lock);
-        while (_changed.wait(lock, stop, [this] { return _wanted > 0; })) {
-            --_wanted;
+        while (_wanting.wait(lock, stop, [this] { return _wanted > 0; })) {
+            if (--_wanted > 0) _wanting.notify_one();
             ++_busy;
             lock.unlock();
             (*_job)();
             lock.lock();
-            if (--_busy == 0) _changed.notify_all();
+            if (--_busy == 0) _idle.notify_one();
         }
     }
 
     std::mutex _lock;
-    std::condition_variable_any _changed;
+    /// Workers wait here for a job.
+    std::condition_variable_any _wanting;
+    /// The thread that shared a job waits here for its helpers to finish.
+    std::condition_variable _idle;
     const std::function<void()>* _job = nullptr;
     std::size_t _wanted = 0;
     std::size_t _busy = 0;

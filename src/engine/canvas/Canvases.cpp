@@ -1,5 +1,9 @@
 #include "engine/canvas/Canvases.h"
 
+#include <array>
+#include <cstdint>
+#include <typeinfo>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Pointer.h"
@@ -29,23 +33,58 @@ void Enter(const Canvas& canvas, CanvasState& state) {
     state.sortOrder = canvas.sortOrder;
 }
 
+/// What the walk makes of a component of one class.
+struct Role {
+    bool isTransform = false;
+    bool isCanvas = false;
+    bool isGraphic = false;
+    bool isElement = false;
+    bool isPointer = false;
+};
+
+/// Worked out once for each class and kept where the class's identity falls, which a class that falls on the same
+/// place takes over: casting every component of the tree, every frame, costs more than the rest of the walk.
+const Role& RoleOf(const Component& component) {
+    struct Known {
+        const std::type_info* type = nullptr;
+        Role role;
+    };
+    thread_local std::array<Known, 256> known;
+    const std::type_info& type = typeid(component);
+    Known& slot = known[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % known.size()];
+    if (slot.type != &type) {
+        slot = {&type,
+                {.isTransform = type == typeid(RectTransform),
+                 .isCanvas = type == typeid(Canvas),
+                 .isGraphic = dynamic_cast<const Graphic*>(&component) != nullptr,
+                 .isElement = dynamic_cast<const CanvasElement*>(&component) != nullptr,
+                 .isPointer = dynamic_cast<const PointerHandler*>(&component) != nullptr}};
+    }
+    return slot.role;
+}
+
 /// `state.matrix` is already the object's.
 void Collect(Object& object, CanvasState state, std::vector<CanvasItem>& items) {
-    if (const auto* transform = object.Get<RectTransform>()) state.rect = transform->LocalRect();
+    for (const auto& component : object.Components()) {
+        if (!RoleOf(*component).isTransform) continue;
+        state.rect = static_cast<const RectTransform&>(*component).LocalRect();
+        break;
+    }
     const std::size_t first = items.size();
     for (const auto& component : object.Components()) {
-        if (typeid(*component) == typeid(RectTransform)) continue;
-        if (typeid(*component) == typeid(Canvas)) {
+        const Role& role = RoleOf(*component);
+        if (role.isTransform) continue;
+        if (role.isCanvas) {
             if (!component->IsEnabled()) return items.resize(first);
             Enter(static_cast<const Canvas&>(*component), state);
         }
         if (!component->IsEnabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-            items.push_back({.object = &object, .graphic = graphic});
+        if (role.isGraphic) {
+            items.push_back({.object = &object, .graphic = static_cast<Graphic*>(component.get())});
             continue;
         }
-        if (const auto* element = dynamic_cast<CanvasElement*>(component.get())) element->Affect(state);
-        if (dynamic_cast<PointerHandler*>(component.get())) items.push_back({.object = &object});
+        if (role.isElement) static_cast<const CanvasElement&>(*component).Affect(state);
+        if (role.isPointer) items.push_back({.object = &object});
     }
     for (std::size_t i = first; i < items.size(); ++i) items[i].state = state;
 
