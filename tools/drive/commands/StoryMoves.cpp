@@ -206,25 +206,30 @@ std::optional<Vec2> StoryMoves::TargetPoint(const BaseQuestStep& step, bool& isW
     return std::nullopt;
 }
 
+Vec2 StoryMoves::CurrentTarget(bool& isWay) const {
+    const BaseQuestStep* step = CurrentStep();
+    Expect(step != nullptr, "no quest step is live");
+    const auto point = TargetPoint(*step, isWay);
+    Expect(point.has_value(), "step {} of quest {} shows nothing to walk to",
+           step->QuestDataRuntimeOf()->questStep.questStepID, step->QuestID());
+    return *point;
+}
+
 void StoryMoves::GoToTarget(const std::function<bool()>& done) {
     for (int leg = 0; leg < 6 && !(done && done()) && !IsInterrupted(); ++leg) {
-        const BaseQuestStep* step = CurrentStep();
-        Expect(step != nullptr, "no quest step is live");
         bool isWay = false;
-        const auto point = TargetPoint(*step, isWay);
-        Expect(point.has_value(), "step {} of quest {} shows nothing to walk to",
-               step->QuestDataRuntimeOf()->questStep.questStepID, step->QuestID());
+        const Vec2 point = CurrentTarget(isWay);
         const auto map = ShownMap();
         if (!isWay) {
-            WalkTo(*point, TARGET_REACH, done);
+            WalkTo(point, TARGET_REACH, done);
             return;
         }
         // A door, stairs or edge: walk onto it and on, until the journey takes the player through. An elevator
         // offers its floors instead.
-        WalkTo(*point, 0.25f, done);
+        WalkTo(point, 0.25f, done);
         if (ShownMap() == map && !IsInterrupted() && !TakeElevator()) {
             const Vec3 at = PlayerPosition();
-            const Vec2 on = *point - Vec2(at.x, at.z);
+            const Vec2 on = point - Vec2(at.x, at.z);
             HoldStick(_driver, glm::length(on) > 0.05f ? glm::normalize(on) : Vec2(0, 1), WALK_IN_SECONDS);
         }
         _driver.WaitUntil([map] { return ShownMap() != map && IsBasicMovement(); }, 10);
@@ -361,13 +366,8 @@ void StoryMoves::BreakWall() {
         return button && IsReachable(*button);
     };
     for (int meeting = 0; meeting < MOST_MEETINGS; ++meeting) {
-        const BaseQuestStep* step = CurrentStep();
-        Expect(step != nullptr, "no quest step is live");
         bool isWay = false;
-        const auto target = TargetPoint(*step, isWay);
-        Expect(target.has_value(), "step {} of quest {} shows nothing to break through to",
-               step->QuestDataRuntimeOf()->questStep.questStepID, step->QuestID());
-        const BreakableWall* wall = StandingWallNear(*target);
+        const BreakableWall* wall = StandingWallNear(CurrentTarget(isWay));
         if (!wall) return;
         // Walls are oriented by their scale: the player comes at the long face on its own side.
         const Vec3 at = wall->Position();

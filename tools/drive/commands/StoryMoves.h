@@ -98,6 +98,8 @@ private:
     static const BreakableWall* StandingWallNear(Vec2 point);
     std::vector<Vec2> ThingsToAvoid(const Object* target) const;
     std::optional<Vec2> TargetPoint(const BaseQuestStep& step, bool& isWay) const;
+    /// Where the live step's current stage leads, which it must show.
+    Vec2 CurrentTarget(bool& isWay) const;
 
     Driver& _driver;
     bool _pictures = false;
