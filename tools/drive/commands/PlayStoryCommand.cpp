@@ -211,10 +211,13 @@ void PickApples(StoryMoves& moves, const Quest1CollectAppleStep& apples) {
     Expect(picked(), "the autoplayer did not get to every apple");
 }
 
-/// Meets one target after another while the stage lasts; each one beaten leaves the next for the arrow.
+/// Meets one target after another while the stage lasts; each one beaten leaves the next for the arrow. A defeat
+/// ends the move, so that the stage is played again once the team has been fed.
 void MeetAll(StoryMoves& moves, const std::function<bool()>& moved) {
     for (int target = 0; target < MOST_TARGETS && !moved(); ++target) {
+        const int defeats = moves.Defeats();
         moves.Meet(false, moved);
+        if (moves.Defeats() > defeats) return;
         if (!moved()) moves.Settle();
     }
     Expect(moved(), "the stage's targets were met and it did not end");

@@ -199,8 +199,11 @@ std::optional<Vec2> StoryMoves::TargetPoint(const BaseQuestStep& step, bool& isW
         else
             target.SetNavigateQuestInIndoorMap(map[0], map[1], map[2], probe);
         if (!probe.IsActive()) continue;
-        const Vec3 at = probe.Position();
         isWay = map[0] != target.mapID || map[1] != target.indoorID || (map[1] >= 0 && map[2] != target.indoorLayer);
+        // Someone in this map is met where their body is, which may have walked off from its marker, as a chasing
+        // creature does once it has been fought.
+        const Vec3 at =
+            !isWay && target.npc && target.npc->character ? target.npc->character->Position() : probe.Position();
         return Vec2(at.x, at.z);
     }
     return std::nullopt;
@@ -517,6 +520,7 @@ bool StoryMoves::Fight(bool catching, bool runAway) {
         // Lost: home again, to try once more.
         if (PressIfShown("Defeated/Sheet/Home")) {
             ++_losses;
+            ++_defeats;
             Run("wait 1");
             continue;
         }

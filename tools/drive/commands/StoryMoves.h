@@ -37,6 +37,8 @@ public:
     /// The battles played so far, and how many of them were lost.
     int Battles() const { return _battles; }
     int Losses() const { return _losses; }
+    /// The battles lost by fighting to the end, without the runs.
+    int Defeats() const { return _defeats; }
     /// The first step of the story that is live, or null.
     static BaseQuestStep* CurrentStep();
     static Vec3 PlayerPosition();
@@ -108,6 +110,7 @@ private:
     std::set<std::array<int, 4>> _ranFrom;
     int _battles = 0;
     int _losses = 0;
+    int _defeats = 0;
     int _picture = 0;
 };
 
