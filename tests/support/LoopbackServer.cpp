@@ -1,5 +1,6 @@
 #include "support/LoopbackServer.h"
 
+#include <atomic>
 #include <condition_variable>
 
 #include <netinet/in.h>
@@ -36,9 +37,19 @@ LoopbackServer::LoopbackServer() : _listener(socket(AF_INET, SOCK_STREAM | SOCK_
     getsockname(_listener, general, &size);
     _port = ntohs(address.sin_port);
     _acceptor = std::jthread([this] {
-        std::vector<std::jthread> answers;
+        struct Answering {
+            std::shared_ptr<std::atomic_bool> isDone;
+            std::jthread thread;
+        };
+        std::vector<Answering> answers;
         for (int connection; (connection = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-            answers.emplace_back([=, this](std::stop_token stop) { Answer(connection, stop); });
+            // A long run asks thousands of times, and every thread kept holds its stack.
+            std::erase_if(answers, [](const Answering& answering) { return answering.isDone->load(); });
+            auto isDone = std::make_shared<std::atomic_bool>(false);
+            answers.push_back({isDone, std::jthread([=, this](std::stop_token stop) {
+                                   Answer(connection, stop);
+                                   *isDone = true;
+                               })});
         }
     });
 }
