@@ -156,7 +156,8 @@ void Readers::Settings(std::string_view input) {
 
 void Readers::Level(std::string_view input) {
     const std::optional<LevelJson> level = LevelJson::Read(input);
-    Check(Levels().saveLevelString(80, std::string(input)) == level.has_value());
+    // Only a level that can be won at its number is kept.
+    Check(Levels().saveLevelString(80, std::string(input)) == LevelJson::ReadFor(input, 80).has_value());
     if (!level) return;
     Check(level->cotCount >= 1 && level->cotCount <= LevelJson::MAX_TUBES);
     Check(std::ssize(level->cots) <= level->cotCount);

@@ -1,13 +1,15 @@
 # shellcheck shell=bash
-# What ./run and ./test share. They set `root` to the project's folder.
+# What ./run, ./test and tools/fuzz share. They set `root` to the project's folder.
 
+# install_missing_packages [LIST]: the packages that the list names, tools/setup/packages.txt by default.
 install_missing_packages() {
+    local list=${1:-$root/tools/setup/packages.txt}
     if ! command -v dpkg-query >/dev/null; then
-        echo "This is not Debian: make sure that you have what tools/setup/packages.txt lists." >&2
+        echo "This is not Debian: make sure that you have what ${list#"$root"/} lists." >&2
         return
     fi
     local package missing=() as_root=()
-    for package in $(sed 's/#.*//' "$root/tools/setup/packages.txt"); do
+    for package in $(sed 's/#.*//' "$list"); do
         [[ $(dpkg-query -W -f '${db:Status-Status} ' "$package" 2>/dev/null) =~ (^| )installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
