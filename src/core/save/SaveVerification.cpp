@@ -49,6 +49,17 @@ void RepairCreatures(UserDataRuntime& user, const AssetsSO& assets) {
     }
 }
 
+/// The story counts up from its first quest, so a current one below it is damage: the story goes on after the last
+/// quest that the record holds as completed.
+void RepairStory(UserQuestDataRuntime& story) {
+    if (story.currentMainQuestID >= 0) return;
+    int next = 0;
+    for (const auto& quest : story.listMainQuestDataCompleteRuntime) {
+        if (quest->isCompleted) next = std::max(next, quest->questId + 1);
+    }
+    story.currentMainQuestID = next;
+}
+
 }  // namespace
 
 void VerifyUserRuntimeData(UserDataRuntime& user) {
@@ -56,6 +67,7 @@ void VerifyUserRuntimeData(UserDataRuntime& user) {
     RemoveUnknown(user, assets);
     RepairLook(user, assets);
     RepairCreatures(user, assets);
+    RepairStory(user.userQuest);
 }
 
 }  // namespace vx

@@ -118,6 +118,18 @@ TEST_F(SaveFormatTest, APositionFarOutsideEveryWorldIsForgottenAsOneThatFell) {
     }
 }
 
+TEST_F(SaveFormatTest, ACurrentQuestBelowTheFirstGoesOnAfterTheLastCompletedOne) {
+    for (const auto& [completed, current] : {std::pair("", 0),
+                                             {R"({"questId": 0, "isCompleted": true})", 1},
+                                             {R"({"questId": 1, "isCompleted": true}, {"questId": 2})", 2}}) {
+        Put(SaveFile::User, fmt::format(R"({{"hasInit": true, "userQuest": {{"currentMainQuestID": -7,
+            "listMainQuestDataCompleteRuntime": [{}]}}}})",
+                                        completed));
+        RestartGame();
+        EXPECT_EQ(UserData().CurrentMainQuestID(), current) << completed;
+    }
+}
+
 TEST_F(SaveFormatTest, ADamagedFileIsKeptAsideAndCostsOnlyItsOwnRecord) {
     std::string noise, crowd = R"({"unlockedMonsters": [{})";
     for (int i = 0; i < 999; ++i) noise += static_cast<char>(Random::Shared().Range(0, 256));
