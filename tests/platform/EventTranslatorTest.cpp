@@ -32,5 +32,21 @@ TEST(EventTranslator, HeldKeysAddUpToADirection) {
     EXPECT_EQ(key(SDL_KEYUP, SDL_SCANCODE_UP)->value, Vec2(-1, 0));
 }
 
+TEST(EventTranslator, AWindowOutOfSightIsInTheBackground) {
+    using Kind = WindowEvent::Kind;
+    const std::pair<SDL_WindowEventID, Kind> changes[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, Kind::FocusLost}, {SDL_WINDOWEVENT_FOCUS_GAINED, Kind::FocusGained},
+        {SDL_WINDOWEVENT_MINIMIZED, Kind::Paused},     {SDL_WINDOWEVENT_HIDDEN, Kind::Paused},
+        {SDL_WINDOWEVENT_RESTORED, Kind::Resumed},     {SDL_WINDOWEVENT_SHOWN, Kind::Resumed},
+    };
+    EventTranslator translator;
+    for (const auto& [change, kind] : changes) {
+        const auto event = translator.Translate({.window = {.type = SDL_WINDOWEVENT, .event = Uint8(change)}});
+        ASSERT_TRUE(event) << int(change);
+        EXPECT_EQ(event->kind, kind) << int(change);
+    }
+    EXPECT_FALSE(translator.Translate({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MOVED}}));
+}
+
 }  // namespace
 }  // namespace vx

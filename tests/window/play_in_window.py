@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Plays a new game in the real program's window on a virtual X display, by real pointer and key events: the opening,
-the character creator and the camera shot over the village, then walks by keys and by a finger's drag. It resizes the
-window, takes the focus away and back, closes it as a window manager would, and starts the game again to see it carry
-on where it was closed. Pictures, logs and the data folder stay in the output folder.
+the character creator and the camera shot over the village, then walks by keys and by a finger's drag. It takes the
+focus away and back, hides and shows the window, resizes it, closes it as a window manager would, and starts the game
+again to see it carry on where it was closed; that second run ends by SIGTERM. Pictures, logs and the data folder stay in the output folder.
 
 Where to press comes from the driver, which lays out the same screens at the same size."""
 
@@ -159,14 +159,32 @@ class Game:
             expect(time.monotonic() < deadline, f"the window never showed what the driver shows at {rect}")
             time.sleep(0.2)
 
+    def cpu_seconds(self, seconds):
+        """How much processor time the game takes in that much time."""
+        def used():
+            fields = Path(f"/proc/{self.process.pid}/stat").read_text().rsplit(")", 1)[1].split()
+            return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+        before = used()
+        time.sleep(seconds)
+        return used() - before
+
     def close(self, seconds=15):
         """Closes the window as its close button would, and answers the game's exit status."""
         self.display.ask_to_close(self.window)
+        return self.wait_for_exit(seconds)
+
+    def terminate(self, seconds=15):
+        """Ends the game as a system shutting down would."""
+        self.process.terminate()
+        return self.wait_for_exit(seconds)
+
+    def wait_for_exit(self, seconds):
         try:
             status = self.process.wait(seconds)
         except subprocess.TimeoutExpired:
             self.process.kill()
-            raise Failure(f"the game was still running {seconds} s after its window was closed")
+            raise Failure(f"the game was still running {seconds} s after it was asked to quit")
         self._log.close()
         return status
 
@@ -269,6 +287,15 @@ def play(args):
         settle()
         stood = lose_focus()
         expect(distance(stood, walked) < 0.01, f"the player moved by itself from {walked} to {stood}")
+
+        # Out of sight, as when minimised, the game saves and rests until it is shown again.
+        written = (data / "DT" / "TF_DT.vrx").stat().st_mtime_ns
+        game.focus()
+        display.xdotool("windowunmap", "--sync", game.window)
+        resting = game.cpu_seconds(2)
+        expect(resting < 0.2, f"out of sight, the game still took {resting:.2f} s of processor time in 2 s")
+        expect((data / "DT" / "TF_DT.vrx").stat().st_mtime_ns != written, "going out of sight saved nothing")
+        display.xdotool("windowmap", "--sync", game.window)
         game.focus()
         game.hold_key("d", 0.6)
         settle()
@@ -302,8 +329,8 @@ def play(args):
         again = game.picture(out, "09-started-again")
         expect(len(read_events(data, "Checkpoint_Start_1")) == 1, "the second start began a new game")
         expect(again.difference(last) < 0.5, "the second start shows another place than the first left")
-        status = game.close()
-        expect(status == 0, f"closing the window again ended the game with status {status}")
+        status = game.terminate()
+        expect(status == 0, f"SIGTERM ended the game with status {status}")
         expect(distance(saved_position(data), closed_at) < 0.01, "the second start did not carry on where it was")
         game = None
     finally:

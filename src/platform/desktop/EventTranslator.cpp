@@ -35,7 +35,11 @@ std::optional<WindowEvent> TranslateWindowChange(int change) {
     switch (change) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent{Kind::FocusGained};
         case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{Kind::FocusLost};
-        case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent{Kind::Paused};
+        // A window that nobody can see is in the background, as a phone's game is behind another app: minimised,
+        // or unmapped, as on another desktop.
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return WindowEvent{Kind::Paused};
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: return WindowEvent{Kind::Resumed};
         default: return std::nullopt;
