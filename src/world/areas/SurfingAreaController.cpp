@@ -1,9 +1,10 @@
+#include "world/areas/SurfingAreaController.h"
+
 #include "battle/creature/MonsterController.h"
 #include "engine/canvas/Button.h"
 #include "engine/fields/Fields.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/tween/Tweens.h"
-#include "map/areas/SpecialArea.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/host/GuiManager.h"
 #include "world/areas/TriggerPoint.h"
@@ -34,62 +35,54 @@ Tween Leap(BaseController& body, const Vec3& to, float height, Action landed) {
         });
 }
 
-/// A shore, facing the water, where the player jumps onto the board and off it.
-class SurfingAreaController : public SpecialArea {
-public:
-    /// On land and on the water.
-    Ref<TriggerPoint> pointStart;
-    Ref<TriggerPoint> pointEnd;
-
-    void Describe(Fields& f) override {
-        f.Require("pointStart", pointStart);
-        f.Require("pointEnd", pointEnd);
-        f.Operation("OnShowSurfing", this, &SurfingAreaController::OnShowSurfing);
-        f.Operation("OnOffSurfing", this, &SurfingAreaController::OnOffSurfing);
-        f.Operation("OnEndSurfing", this, &SurfingAreaController::OnEndSurfing);
-    }
-
-    void OnShowSurfing() {
-        GuiManager::Instance()->homeScreen->surfingBtn->SetActive(true);
-        GuiManager::Instance()->homeScreen->SetListenerSurfing(Guard([this] { Surfing(); }));
-    }
-
-    void OnOffSurfing() { GuiManager::Instance()->homeScreen->surfingBtn->SetActive(false); }
-
-    void Surfing() {
-        const Vec3 landing = SendPlayer(GameState::Surfing, JUMP_DISTANCE, *pointEnd);
-        OnOffSurfing();
-        MonsterController& follower = *GameplaySceneManager::Instance()->monster;
-        follower.GetObject().SetLocalScale(1);
-        Tweens::Scale(follower.GetObject(), 0.5f, JUMP_SECONDS);
-        Leap(follower, landing, FOLLOWER_HEIGHT, [&follower] { follower.SetActive(false); });
-    }
-
-    void OnEndSurfing() {
-        const Vec3 landing = SendPlayer(GameState::BasicMovement, -JUMP_DISTANCE, *pointStart);
-        const GameplaySceneManager& scene = *GameplaySceneManager::Instance();
-        MonsterController& follower = *scene.monster;
-        follower.SetActive(true);
-        follower.SetTransform(scene.player->Position(), scene.player->GetObject().Rotation());
-        follower.GetObject().SetLocalScale(0);
-        Tweens::Scale(follower.GetObject(), 1, JUMP_SECONDS / 2);
-        Leap(follower, landing + BESIDE, FOLLOWER_HEIGHT, {});
-    }
-
-private:
-    /// Returns where the player will land: that far along the area's forward direction, as high as `side`.
-    Vec3 SendPlayer(GameState state, float distance, const TriggerPoint& side) const {
-        GameplaySceneManager& scene = *GameplaySceneManager::Instance();
-        scene.ChangeState(state);
-        Vec3 landing = scene.player->Position() + GetObject().Forward() * distance;
-        landing.y = side.Position().y;
-        Leap(*scene.player, landing, PLAYER_HEIGHT, [&scene] { scene.SaveTFDataRuntime(); });
-        return landing;
-    }
-};
+}  // namespace
 
 VX_REGISTER(SurfingAreaController);
 
-}  // namespace
+void SurfingAreaController::Describe(Fields& f) {
+    f.Require("pointStart", pointStart);
+    f.Require("pointEnd", pointEnd);
+    f.Operation("OnShowSurfing", this, &SurfingAreaController::OnShowSurfing);
+    f.Operation("OnOffSurfing", this, &SurfingAreaController::OnOffSurfing);
+    f.Operation("OnEndSurfing", this, &SurfingAreaController::OnEndSurfing);
+}
+
+void SurfingAreaController::OnShowSurfing() {
+    GuiManager::Instance()->homeScreen->surfingBtn->SetActive(true);
+    GuiManager::Instance()->homeScreen->SetListenerSurfing(Guard([this] { Surfing(); }));
+}
+
+void SurfingAreaController::OnOffSurfing() {
+    GuiManager::Instance()->homeScreen->surfingBtn->SetActive(false);
+}
+
+void SurfingAreaController::Surfing() {
+    const Vec3 landing = SendPlayer(GameState::Surfing, JUMP_DISTANCE, *pointEnd);
+    OnOffSurfing();
+    MonsterController& follower = *GameplaySceneManager::Instance()->monster;
+    follower.GetObject().SetLocalScale(1);
+    Tweens::Scale(follower.GetObject(), 0.5f, JUMP_SECONDS);
+    Leap(follower, landing, FOLLOWER_HEIGHT, [&follower] { follower.SetActive(false); });
+}
+
+void SurfingAreaController::OnEndSurfing() {
+    const Vec3 landing = SendPlayer(GameState::BasicMovement, -JUMP_DISTANCE, *pointStart);
+    const GameplaySceneManager& scene = *GameplaySceneManager::Instance();
+    MonsterController& follower = *scene.monster;
+    follower.SetActive(true);
+    follower.SetTransform(scene.player->Position(), scene.player->GetObject().Rotation());
+    follower.GetObject().SetLocalScale(0);
+    Tweens::Scale(follower.GetObject(), 1, JUMP_SECONDS / 2);
+    Leap(follower, landing + BESIDE, FOLLOWER_HEIGHT, {});
+}
+
+Vec3 SurfingAreaController::SendPlayer(GameState state, float distance, const TriggerPoint& side) const {
+    GameplaySceneManager& scene = *GameplaySceneManager::Instance();
+    scene.ChangeState(state);
+    Vec3 landing = scene.player->Position() + GetObject().Forward() * distance;
+    landing.y = side.Position().y;
+    Leap(*scene.player, landing, PLAYER_HEIGHT, [&scene] { scene.SaveTFDataRuntime(); });
+    return landing;
+}
 
 }  // namespace vx

@@ -17,6 +17,8 @@
 #include "quest/driver/QuestHandler.h"
 #include "ui/home/HomeScreen.h"
 #include "ui/host/GuiManager.h"
+#include "world/areas/SurfingAreaController.h"
+#include "world/areas/TriggerPoint.h"
 #include "world/npc/NpcController.h"
 #include "world/objects/BreakableWall.h"
 #include "world/player/PlayerController.h"
@@ -56,6 +58,9 @@ constexpr float WALL_STANDOFF = 0.6f;
 constexpr double LEAN_SECONDS = 1.5;
 /// The blow, and the moment after it when the player is held.
 constexpr double BREAK_SECONDS = 3;
+/// The jump onto the board or off it, and the longest ride across.
+constexpr double JUMP_SECONDS = 1.5;
+constexpr double MOST_RIDE_SECONDS = 40;
 
 bool IsBasicMovement() {
     const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
@@ -223,13 +228,17 @@ void StoryMoves::GoToTarget(const std::function<bool()>& done) {
         bool isWay = false;
         const Vec2 point = CurrentTarget(isWay);
         const auto map = ShownMap();
+        // Water that the feet do not get across is ridden over, once swimming is taught.
+        const auto walk = [&](float near) {
+            return WalkTo(point, near, done) || (done && done()) || IsInterrupted() || !CrossWater(point);
+        };
         if (!isWay) {
-            WalkTo(point, TARGET_REACH, done);
-            return;
+            if (walk(TARGET_REACH)) return;
+            continue;
         }
         // A door, stairs or edge: walk onto it and on, until the journey takes the player through. An elevator
         // offers its floors instead.
-        WalkTo(point, 0.25f, done);
+        if (!walk(0.25f)) continue;
         if (ShownMap() == map && !IsInterrupted() && !TakeElevator()) {
             const Vec3 at = PlayerPosition();
             const Vec2 on = point - Vec2(at.x, at.z);
@@ -408,6 +417,57 @@ const BreakableWall* StoryMoves::StandingWallNear(Vec2 point) {
         if (wall->model && wall->model->IsActive() && (!nearest || gap(wall) < gap(nearest))) nearest = wall;
     }
     return nearest;
+}
+
+bool StoryMoves::CrossWater(Vec2 point) {
+    const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
+    const MainMapController* outdoors = scene->worldMapController->mainMapController.Get();
+    if (!UserData().canSurfing || ShownMap()[1] >= 0 || !outdoors || !outdoors->specialAreaHolder) return false;
+    const Vec3 at = PlayerPosition();
+    const Vec2 from(at.x, at.z);
+    const auto flat = [](const Object& place) { return Vec2(place.Position().x, place.Position().z); };
+    // Off from the shore nearest the player, onto the one nearest the point, when that one is nearer the point.
+    const SurfingAreaController* off = nullptr;
+    const SurfingAreaController* on = nullptr;
+    for (const SurfingAreaController* shore : outdoors->specialAreaHolder->GetAllInChildren<SurfingAreaController>()) {
+        const Vec2 land = flat(shore->pointStart->GetObject());
+        if (!off || glm::distance(land, from) < glm::distance(flat(off->pointStart->GetObject()), from)) off = shore;
+    }
+    for (const SurfingAreaController* shore : outdoors->specialAreaHolder->GetAllInChildren<SurfingAreaController>()) {
+        const Vec2 land = flat(shore->pointStart->GetObject());
+        if (shore != off &&
+            (!on || glm::distance(land, point) < glm::distance(flat(on->pointStart->GetObject()), point)))
+            on = shore;
+    }
+    if (!off || !on || glm::distance(flat(on->pointStart->GetObject()), point) >= glm::distance(from, point))
+        return false;
+    const auto offered = [] {
+        const auto button = CanvasProbe::FindControl("Surf");
+        return button && IsReachable(*button);
+    };
+    const Vec3 ahead = off->GetObject().Forward();
+    WalkTo(flat(off->pointStart->GetObject()), 0.3f, offered);
+    if (!IsInterrupted() && !offered()) HoldStick(_driver, Vec2(ahead.x, ahead.z), 0.3);
+    if (IsInterrupted() || !offered()) return false;
+    Picture("surf");
+    Run("press Surf");
+    Run(fmt::format("wait {}", JUMP_SECONDS));
+    // Steered at the far shore's water side, whose touch lands the player; whoever takes notice on the way is played.
+    const Vec2 landing = flat(on->pointEnd->GetObject());
+    for (double ridden = 0; ridden < MOST_RIDE_SECONDS && !IsBasicMovement(); ridden += STEER_SECONDS) {
+        if (NpcController::Engaged() || scene->state == GameState::Battle) {
+            PlayWhoeverStopped();
+            continue;
+        }
+        const Vec3 now = PlayerPosition();
+        const Vec2 way = landing - Vec2(now.x, now.z);
+        if (glm::length(way) > 0.05f)
+            HoldStick(_driver, glm::normalize(way), STEER_SECONDS);
+        else
+            Run(fmt::format("wait {}", STEER_SECONDS));
+    }
+    Run(fmt::format("wait {}", JUMP_SECONDS));
+    return IsBasicMovement();
 }
 
 void StoryMoves::PlayWhoeverStopped() {

@@ -94,6 +94,9 @@ public:
 
 private:
     bool IsInterrupted() const;
+    /// Rides the board across water from the shore nearest the player to the one nearest the point, when swimming is
+    /// taught and that shore is nearer the point; whether the player is on land again across it.
+    bool CrossWater(Vec2 point);
     /// Plays whoever has stopped the player on a walk: the talk, the fight and the lines after it.
     void PlayWhoeverStopped();
     /// The standing wall of the outdoor map nearest the point, or null.
