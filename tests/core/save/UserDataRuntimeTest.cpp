@@ -30,6 +30,18 @@ TEST_F(UserDataRuntimeTest, CurrenciesAreBookedReportedAndHaveNoFloor) {
     EXPECT_EQ(Completion(AchievementType::CollectFood), 4);
 }
 
+TEST_F(UserDataRuntimeTest, ABalanceOrTallyAtTheEndOfItsRangeStaysThere) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    UserData().AddCoin(MOST, "test");
+    UserData().AddCoin(100, "test");
+    EXPECT_EQ(UserData().Coin(), MOST);
+    UserData().AddDiamond(LEAST, "test");
+    UserData().AddDiamond(-1, "test");
+    EXPECT_EQ(UserData().Diamond(), LEAST);
+    EXPECT_EQ(UserData().GetResourceEventStr(), fmt::format("0_0,{}_0,0_{}", MOST, LEAST));
+}
+
 TEST_F(UserDataRuntimeTest, NewCreaturesAreSortedInOrSwappedToTheFront) {
     UserDataRuntime& user = UserData();
     EXPECT_EQ(user.AddMonster(999, 0, true), nullptr);

@@ -18,6 +18,12 @@ struct FoodPackBand {
 };
 constexpr FoodPackBand FOOD_PACK_BANDS[] = {{0, 50}, {20, 70}, {40, 100}, {60, 150}, {80, 200}, {100, 300}};
 
+/// A damaged file, or a very long game, could carry a sum past the ends of an int: it stops there.
+int Saturated(std::int64_t sum) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 /// What a change of one balance is reported as.
@@ -33,13 +39,13 @@ void UserDataRuntime::Book(Purse& purse, const Currency& currency, int amount, s
     if (amount > 0) {
         if (analytics) analytics->Event_EarnVirtualCurrency(currency.name, amount, placement);
         AchievementHandler::OnPerformAchievementQuest(currency.collecting, amount);
-        purse.earned += amount;
+        purse.earned = Saturated(std::int64_t{purse.earned} + amount);
     } else {
         if (analytics) analytics->Event_SpendVirtualCurrency(currency.name, amount, placement);
         if (currency.spending) AchievementHandler::OnPerformAchievementQuest(*currency.spending, -amount);
-        purse.spent += amount;
+        purse.spent = Saturated(std::int64_t{purse.spent} + amount);
     }
-    purse.balance += amount;
+    purse.balance = Saturated(std::int64_t{purse.balance} + amount);
     currency.changed.Raise(amount);
 }
 
