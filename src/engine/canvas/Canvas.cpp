@@ -1,5 +1,7 @@
 #include "engine/canvas/Canvas.h"
 
+#include <typeinfo>
+
 #include "engine/canvas/Canvases.h"
 #include "engine/canvas/Painter.h"
 #include "engine/canvas/RectTransform.h"
@@ -13,9 +15,25 @@ namespace vx {
 
 VX_REGISTER(Canvas);
 
+namespace {
+
+/// The class is final, so comparing classes finds it without the cost of a cast, which layout pays for every canvas
+/// and every ancestor of it, twice a frame.
+Canvas* CanvasOn(const Object& object) {
+    for (const auto& component : object.Components()) {
+        if (typeid(*component) == typeid(Canvas)) return static_cast<Canvas*>(component.get());
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Canvas* Canvas::RootOf(const Object& object) {
-    Canvas* outer = object.Parent() ? RootOf(*object.Parent()) : nullptr;
-    return outer ? outer : object.Get<Canvas>();
+    Canvas* outermost = nullptr;
+    for (const Object* at = &object; at; at = at->Parent()) {
+        if (Canvas* canvas = CanvasOn(*at)) outermost = canvas;
+    }
+    return outermost;
 }
 
 Vec2 Canvas::ToScreen(const Object& object, const Vec3& worldPoint) {
