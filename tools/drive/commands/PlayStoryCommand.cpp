@@ -27,6 +27,8 @@
 #include "quest/steps/Quest12LearnSwimStep.h"
 #include "quest/steps/Quest13FishingStep.h"
 #include "quest/steps/Quest13LearnFishingStep.h"
+#include "quest/steps/Quest15DrStepCatchMonsterLegend.h"
+#include "quest/steps/Quest16LearnTPStep.h"
 #include "quest/steps/Quest18FightNPCStep.h"
 #include "quest/steps/Quest1CollectAppleStep.h"
 #include "quest/steps/Quest20UpgradeCardStep.h"
@@ -144,6 +146,13 @@ const std::vector<Play> PLAYS{
     {typeid(Quest13LearnFishingStep), 1, {Move::Meet}},
     {typeid(Quest13LearnFishingStep), 2, {Move::Pointer}},
     {typeid(Quest13FishingStep), Play::ANY, {Move::Fish}},
+    {typeid(Quest14GoToGymStep), Play::ANY, {Move::Meet}},
+    {typeid(Quest14ClearWayInGymStep), Play::ANY, {Move::Meet}},
+    {typeid(Quest15DrStepCatchMonsterLegend), Play::ANY, {Move::Reach}},
+    {typeid(Quest15FightDrStep), Play::ANY, {Move::Meet}},
+    {typeid(Quest16LearnTPStep), 0, {Move::Meet}},
+    {typeid(Quest16LearnTPStep), 1, {Move::Pointer}},
+    {typeid(Quest16LearnTPStep), 2, {Move::Listen}},
     {typeid(Quest17MeetNPCStep), Play::ANY, {Move::Meet}},
     {typeid(IntroCutscene3DStep), Play::ANY, {Move::Watch}},
     {typeid(Quest18MeetNPCStep), Play::ANY, {Move::Meet}},

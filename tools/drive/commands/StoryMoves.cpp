@@ -236,10 +236,12 @@ void StoryMoves::GoToTarget(const std::function<bool()>& done) {
             if (walk(TARGET_REACH)) return;
             continue;
         }
-        // A door, stairs or edge: walk onto it and on, until the journey takes the player through. An elevator
-        // offers its floors instead.
+        // A door, stairs or edge: walk onto it and on, until the journey takes the player through. Stairs ask for
+        // their button, and an elevator offers its floors instead.
         if (!walk(0.25f)) continue;
-        if (ShownMap() == map && !IsInterrupted() && !TakeElevator()) {
+        if (ShownMap() == map && !IsInterrupted() && PressIfShown("Stairs")) {
+            Run("wait 1");
+        } else if (ShownMap() == map && !IsInterrupted() && !TakeElevator()) {
             const Vec3 at = PlayerPosition();
             const Vec2 on = point - Vec2(at.x, at.z);
             HoldStick(_driver, glm::length(on) > 0.05f ? glm::normalize(on) : Vec2(0, 1), WALK_IN_SECONDS);
@@ -555,11 +557,12 @@ bool StoryMoves::Fight(bool catching, bool runAway) {
             Run("wait 1");
             continue;
         }
-        // A creature to send: the first card that can be.
+        // A creature to send: the first card that can be. The place of one already sent, in a double battle, is left
+        // empty and shows no level.
         bool sent = false;
         for (const CanvasProbe::Entry& control : CanvasProbe::Controls()) {
             if (control.path.find("CardPanel/List/Content") != std::string::npos && control.interactable &&
-                IsReachable(control)) {
+                !control.text.empty() && IsReachable(control)) {
                 Press(_driver, control);
                 sent = true;
                 break;
@@ -593,6 +596,8 @@ bool StoryMoves::Fight(bool catching, bool runAway) {
 void StoryMoves::FollowPointer(const BaseQuestStep& step) {
     const Ref<BaseQuestStep> kept(const_cast<BaseQuestStep*>(&step));
     const auto live = [kept] { return kept && CurrentStep() == kept.Get(); };
+    // A lesson's popup closes first: the stage that it announced starts then.
+    if (PressIfShown("Done")) Run("wait 1");
     // A lesson's hand comes a moment after its stage starts, or once a closing screen has gone.
     Shown("Pointer", 6);
     for (int tap = 0; tap < MOST_POINTER_TAPS && live() && Shown("Pointer"); ++tap) {
