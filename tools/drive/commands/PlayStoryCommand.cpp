@@ -50,6 +50,8 @@ namespace {
 constexpr int MOST_STAGES = 400;
 /// Each look waits a fifth of a second at most.
 constexpr int MOST_LOOKS = 150;
+/// How long what is said may take to come up, after a fade or a restart.
+constexpr double LINES_SECONDS = 15;
 /// How often a stage is played before the autoplayer gives up on it.
 constexpr int MOST_TRIES = 3;
 /// The most targets that one stage sends the autoplayer to in turn.
@@ -244,6 +246,15 @@ void FightLegend(StoryMoves& moves, const std::function<bool()>& moved) {
     Expect(moved(), "the legend's fight did not end");
 }
 
+/// Hears out what is said, which after a restart waits for the map to come up and for the game's opening offer to be
+/// turned down.
+void Listen(StoryMoves& moves) {
+    for (double waited = 0; waited < LINES_SECONDS && !moves.Shown("Skip", 0.5); waited += 0.5) {
+        if (moves.PressIfShown("Close")) moves.Run("wait 1");
+    }
+    moves.HearOut();
+}
+
 /// Plays one stage by its moves.
 void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::string_view starterButton) {
     const int stage = step.QuestStepProgress();
@@ -269,7 +280,7 @@ void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::st
             case Move::MeetAll: MeetAll(moves, moved); break;
             case Move::Reach: moves.Meet(false, moved); break;
             case Move::Apples: PickApples(moves, dynamic_cast<Quest1CollectAppleStep&>(step)); break;
-            case Move::Listen: moves.HearOut(); break;
+            case Move::Listen: Listen(moves); break;
             case Move::Pointer: moves.FollowPointer(step); break;
             case Move::Reward: moves.TakeReward(10); break;
             case Move::Fish: moves.Fish(moved); break;
