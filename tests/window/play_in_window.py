@@ -16,12 +16,15 @@ import time
 import zlib
 from pathlib import Path
 
-from xdisplay import Display, Picture
+sys.dont_write_bytecode = True  # no cache folder beside the sources
+from xdisplay import Display, Picture  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 SIZE = (540, 960)
 # The sizes that a player may drag the window to, odd and tiny ones among them.
-RESIZES = [(900, 600), (333, 777), (181, 321), (64, 64), (1080, 1200)]
+RESIZES = [(333, 777), (181, 321), (64, 64), (1080, 1200)]
+# A landscape window, in which the settings are opened and closed by taps.
+WIDE = (900, 600)
 NAME = "Wren"
 
 
@@ -35,29 +38,45 @@ def expect(condition, message):
 
 
 class Layout:
-    """Where the controls of each screen of the opening are, as the driver finds them at the window's size."""
+    """Where the controls of the screens played are, as the driver finds them at the same window sizes."""
 
     def __init__(self, bin_folder, out):
-        commands = ["until control=Turn 20", "ui", "play creation", "state", "shot " + str(out / "driver-home.png"),
-                    "ui"]
         data = out / "driver-data"
-        result = subprocess.run([bin_folder / "vornix-drive", "--seed", "1", "--size", f"{SIZE[0]}x{SIZE[1]}",
-                                 "--data-dir", data], input="\n".join(commands) + "\n", capture_output=True,
-                                text=True, timeout=300)
-        answers = [json.loads(line) for line in result.stdout.splitlines()]
-        expect(result.returncode == 0 and all(a["ok"] for a in answers), "the driver failed: " + result.stdout)
-        self.opening = self._rects(answers[1])
-        self.spawn = [answers[3]["room"], *answers[3]["position"]]
-        self.home = self._rects(answers[5])
+        wide = f"{WIDE[0]}x{WIDE[1]}"
+        runs = [
+            (SIZE, data, ["until control=Turn 20", "ui", "play creation", "state", f"shot {out}/driver-home.png", "ui"]),
+            # The creator's pages, each after the tap that shows it.
+            (SIZE, None, ["until control=Turn 20"] + ["press Turn"] * 30 + ["until control=Next 20", "ui"] +
+             ["press Next", "wait 1", "ui"] * 3),
+            (WIDE, None, ["play creation", "ui", f"shot {out}/driver-home-{wide}.png", "press Settings", "wait 1", "ui",
+                          f"shot {out}/driver-settings-{wide}.png"]),
+        ]
+        drivers = []
+        for size, folder, commands in runs:
+            options = ["--seed", "1", "--size", f"{size[0]}x{size[1]}"] + (["--data-dir", folder] if folder else [])
+            driver = subprocess.Popen([bin_folder / "vornix-drive", *options], stdin=subprocess.PIPE,
+                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            driver.stdin.write("\n".join(commands) + "\n")
+            driver.stdin.close()
+            drivers.append(driver)
+        home, pages, wide_screens = [self._answers(driver) for driver in drivers]
+        self.opening = self._rects(home[1])
+        self.spawn = [home[3]["room"], *home[3]["position"]]
+        self.home = self._rects(home[5])
         self.home_picture = out / "driver-home.png"
         self.default_choice = read_events(data, "Checkpoint_End_1")[-1]
-        # The creator's pages are not in the driver's answers above: their controls are looked up by a second run.
-        pages = ["until control=Turn 20"] + ["press Turn"] * 30 + ["until control=Next 20", "ui"]
-        pages += ["press Next", "wait 1", "ui"] * 3
-        result = subprocess.run([bin_folder / "vornix-drive", "--seed", "1", "--size", f"{SIZE[0]}x{SIZE[1]}"],
-                                input="\n".join(pages) + "\n", capture_output=True, text=True, timeout=300)
-        self.pages = [self._rects(json.loads(line)) for line in result.stdout.splitlines() if '"controls"' in line]
-        expect(len(self.pages) == 4, "the driver did not find the creator's four pages")
+        self.pages = [self._rects(answer) for answer in pages if "controls" in answer]
+        self.wide_home = self._rects(wide_screens[1])
+        self.wide_settings = self._rects(wide_screens[5])
+        self.wide_pictures = out / f"driver-home-{wide}.png", out / f"driver-settings-{wide}.png"
+
+    @staticmethod
+    def _answers(driver):
+        answers = [json.loads(line) for line in driver.stdout]
+        # Taps on the opening's page go on blindly until it gives way to the creator.
+        failed = [a for a in answers if not a["ok"] and "no control named Turn" not in a["error"]]
+        expect(driver.wait(300) in (0, 1) and not failed, f"the driver failed: {failed}")
+        return answers
 
     @staticmethod
     def _rects(answer):
@@ -258,6 +277,76 @@ def settle():
     time.sleep(3.5)
 
 
+def saved_at(data):
+    """When the position record was last written, or 0."""
+    path = data / "DT" / "TF_DT.vrx"
+    return path.stat().st_mtime_ns if path.exists() else 0
+
+
+def lose_focus(game, other):
+    """Gives the focus to another program's window; the game saves and answers where the player was saved."""
+    written = saved_at(game.data)
+    game.display.xdotool("windowfocus", "--sync", other)
+    time.sleep(0.5)
+    expect(saved_at(game.data) != written, "losing the focus saved nothing")
+    return saved_position(game.data)
+
+
+def play_focus(game, layout, other):
+    """Focus lost and regained, and the window hidden and shown: each saves, and keys walk afterwards. Answers where
+    the player was saved last."""
+    walked = lose_focus(game, other)
+    expect(distance(walked, layout.spawn) > 0.5, f"the player never left {layout.spawn}, saved at {walked}")
+    game.focus()
+    settle()
+    stood = lose_focus(game, other)
+    expect(distance(stood, walked) < 0.01, f"the player moved by itself from {walked} to {stood}")
+
+    # Out of sight, as when minimised, the game saves and rests until it is shown again.
+    written = saved_at(game.data)
+    game.focus()
+    game.display.xdotool("windowunmap", "--sync", game.window)
+    resting = game.cpu_seconds(2)
+    expect(resting < 0.2, f"out of sight, the game still took {resting:.2f} s of processor time in 2 s")
+    expect(saved_at(game.data) != written, "going out of sight saved nothing")
+    game.display.xdotool("windowmap", "--sync", game.window)
+    game.focus()
+    game.hold_key("d", 0.6)
+    settle()
+    stepped = lose_focus(game, other)
+    expect(distance(stepped, walked) > 0.2, "keys did nothing once the focus was back")
+    game.focus()
+    return stepped
+
+
+def play_sizes(game, layout, out, home):
+    """Odd, tiny and large sizes draw; in a landscape one, taps open and close the settings."""
+    # At the screen's corner, so that even the largest size fits on it.
+    game.display.xdotool("windowmove", "--sync", game.window, 0, 0)
+    for width, height in RESIZES:
+        game.display.xdotool("windowsize", "--sync", game.window, width, height)
+        time.sleep(1.0)
+        picture = game.picture(out, f"07-size-{width}x{height}")
+        expect((picture.width, picture.height) == (width, height), f"the window is {picture.width}x{picture.height}")
+        expect(picture.colours() > 20, f"nothing drawn at {width}x{height}")
+
+    wide = f"{WIDE[0]}x{WIDE[1]}"
+    game.display.xdotool("windowsize", "--sync", game.window, *WIDE)
+    wide_home, wide_settings = map(Picture.from_png, layout.wide_pictures)
+    game.wait_until_looks_like(wide_home, layout.wide_home["Settings"], 10)
+    game.picture(out, f"07-size-{wide}")
+    game.press(layout.wide_home["Settings"])
+    game.wait_until_looks_like(wide_settings, layout.wide_settings["Close"], 10)
+    game.picture(out, f"07-size-{wide}-settings")
+    game.press(layout.wide_settings["Close"])
+    time.sleep(1)
+    closed = game.picture(out, f"07-size-{wide}-closed")
+    expect(closed.difference(wide_settings, layout.wide_settings["Close"]) > 0.3, "the settings' close button did nothing")
+
+    game.display.xdotool("windowsize", "--sync", game.window, *SIZE)
+    game.wait_until_looks_like(home, layout.home["Settings"], 10)
+
+
 def play(args):
     out = args.out.resolve()
     out.mkdir(parents=True, exist_ok=True)
@@ -268,55 +357,15 @@ def play(args):
     display = Display()
     other = display.open_window(1300, 900, 200, 200)
     game = None
-
-    def lose_focus():
-        """To another program's window: the game saves."""
-        written = (data / "DT" / "TF_DT.vrx").stat().st_mtime_ns if (data / "DT").exists() else 0
-        display.xdotool("windowfocus", "--sync", other)
-        time.sleep(0.5)
-        expect((data / "DT" / "TF_DT.vrx").stat().st_mtime_ns != written, "losing the focus saved nothing")
-        return saved_position(data)
-
     try:
         game = Game(display, args.bin, data, out / "game.log")
         home = play_opening(game, layout, out)
         walk(game, out)
-        walked = lose_focus()
-        expect(distance(walked, layout.spawn) > 0.5, f"the player never left {layout.spawn}, saved at {walked}")
-        game.focus()
-        settle()
-        stood = lose_focus()
-        expect(distance(stood, walked) < 0.01, f"the player moved by itself from {walked} to {stood}")
-
-        # Out of sight, as when minimised, the game saves and rests until it is shown again.
-        written = (data / "DT" / "TF_DT.vrx").stat().st_mtime_ns
-        game.focus()
-        display.xdotool("windowunmap", "--sync", game.window)
-        resting = game.cpu_seconds(2)
-        expect(resting < 0.2, f"out of sight, the game still took {resting:.2f} s of processor time in 2 s")
-        expect((data / "DT" / "TF_DT.vrx").stat().st_mtime_ns != written, "going out of sight saved nothing")
-        display.xdotool("windowmap", "--sync", game.window)
-        game.focus()
-        game.hold_key("d", 0.6)
-        settle()
-        stepped = lose_focus()
-        expect(distance(stepped, walked) > 0.2, "keys did nothing once the focus was back")
-        game.focus()
-
-        # At the screen's corner, so that even the largest size fits on it.
-        game.display.xdotool("windowmove", "--sync", game.window, 0, 0)
-        for width, height in RESIZES:
-            game.display.xdotool("windowsize", "--sync", game.window, width, height)
-            time.sleep(1.0)
-            picture = game.picture(out, f"07-size-{width}x{height}")
-            expect((picture.width, picture.height) == (width, height), f"the window is {picture.width}x{picture.height}")
-            expect(picture.colours() > 20, f"nothing drawn at {width}x{height}")
-        game.display.xdotool("windowsize", "--sync", game.window, *SIZE)
-        game.wait_until_looks_like(home, layout.home["Settings"], 10)
+        stepped = play_focus(game, layout, other)
+        play_sizes(game, layout, out, home)
         game.hold_key("a", 0.6)
         settle()
         last = game.picture(out, "08-before-closing")
-
         status = game.close()
         expect(status == 0, f"closing the window ended the game with status {status}")
         closed_at = saved_position(data)

@@ -12,6 +12,12 @@
 #include "engine/render/DrawQueue.h"
 
 namespace vx {
+namespace {
+
+/// A tablet's 3:4, the widest screen that the game is held upright on.
+constexpr float WIDEST_UPRIGHT_ASPECT = 0.75f;
+
+}  // namespace
 
 VX_REGISTER(Canvas);
 
@@ -82,7 +88,10 @@ float Canvas::ScaleFactor() const {
     const Canvas& root = *RootOf(GetObject());
     const Vec2 ratio = Vec2(Screen::Size()) / REFERENCE_SIZE;
     if (root._scaling == CanvasScaling::Expand) return std::min(ratio.x, ratio.y);
-    return ratio.x * std::pow(ratio.y / ratio.x, root._match);
+    const float matched = ratio.x * std::pow(ratio.y / ratio.x, root._match);
+    // Wider than any device held upright, as a desktop window may be, the match alone would leave the reference height
+    // taller than the screen, and a panel laid out for it would reach past the edges, its close button too.
+    return Screen::Aspect() > WIDEST_UPRIGHT_ASPECT ? std::min(matched, ratio.y) : matched;
 }
 
 void Canvas::SetMatch(float match) {

@@ -19,7 +19,8 @@ enum class CanvasSpace {
 enum class CanvasScaling {
     /// As large as it can be with the whole reference area on the screen.
     Expand,
-    /// Follows the screen's width at a match of 0 and its height at 1.
+    /// Follows the screen's width at a match of 0 and its height at 1. On a screen wider than 3:4 it keeps the whole
+    /// reference height on the screen.
     Match,
 };
 

@@ -74,6 +74,8 @@ TEST_F(LayoutTest, CanvasFollowsTheScreenAndItsCamera) {
     EXPECT_THAT(sizeAt({720, 960}), IsNear(Vec2(1440, 1920)));
     canvas.SetMatch(0);
     EXPECT_THAT(sizeAt({720, 960}), IsNear(Vec2(1080, 1440)));
+    // A window wider than a tablet keeps the reference height whole.
+    EXPECT_THAT(sizeAt({900, 600}), IsNear(Vec2(2880, 1920)));
 
     auto& camera = Spawn(R"({"Camera": {}, "position": [1, 5, -3], "rotation": [40, 20, 0]})").Require<Camera>();
     canvas.space = CanvasSpace::Camera;
