@@ -1,8 +1,16 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <optional>
 
 #include "base/Error.h"
+#include "base/Files.h"
+#include "base/Json.h"
 #include "base/Parallel.h"
 #include "scenarios/Scenario.h"
 
@@ -36,25 +44,68 @@ std::vector<std::string> Select(const std::vector<std::string>& wanted) {
     return names;
 }
 
-bool Passes(const std::string& name) try {
+/// How long each scenario took when it was last played, in seconds.
+using Lengths = std::map<std::string, double>;
+
+Path LengthsFile() {
+    return InstallFolder() / "scenarios" / "lengths.json";
+}
+
+Lengths LastLengths() try {
+    Lengths lengths;
+    for (const auto& [name, seconds] : Json::Parse(ReadFile(LengthsFile())).AsObject()) {
+        lengths[name] = seconds.AsNumber();
+    }
+    return lengths;
+} catch (const std::exception&) {
+    return {};
+}
+
+void KeepLengths(const Lengths& lengths) {
+    Json::Members members;
+    for (const auto& [name, seconds] : lengths) members.emplace_back(name, std::round(seconds * 10) / 10);
+    ReplaceFile(LengthsFile(), Json(std::move(members)).Dump(0));
+}
+
+/// The longest first, as the last run found them, and those never played before them all: a long scenario that
+/// starts last would keep every core but one waiting for it.
+void LongestFirst(std::vector<std::string>& names, const Lengths& lengths) {
+    const auto length = [&](const std::string& name) {
+        const auto found = lengths.find(name);
+        return found == lengths.end() ? std::numeric_limits<double>::infinity() : found->second;
+    };
+    std::ranges::stable_sort(names, std::ranges::greater{}, length);
+}
+
+/// Plays a scenario and answers how many seconds it took, or nothing when it failed.
+std::optional<double> Play(const std::string& name) try {
     const auto start = std::chrono::steady_clock::now();
     Scenario(InstallFolder() / "scenarios" / name).Play(ReadFile(Path(SCENARIO_FOLDER) / (name + ".scenario")));
     const std::chrono::duration<double> length = std::chrono::steady_clock::now() - start;
     fmt::print("[       OK ] {} ({:.1f} s)\n", name, length.count());
-    return true;
+    return length.count();
 } catch (const std::exception& error) {
     fmt::print("[  FAILED  ] {}: {}\n", name, error.what());
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
 }  // namespace vx
 
-/// Plays the named scenarios or folders of them, or else all, side by side.
+/// Plays the named scenarios or folders of them, or else all, side by side, the longest first.
 int main(int argc, char** argv) try {
-    const std::vector<std::string> names = vx::Select({argv + 1, argv + argc});
+    std::vector<std::string> names = vx::Select({argv + 1, argv + argc});
+    vx::Lengths lengths = vx::LastLengths();
+    vx::LongestFirst(names, lengths);
     std::atomic<int> failures = 0;
-    vx::ParallelFor(names.size(), 1, [&](std::size_t i) { failures += !vx::Passes(names[i]); });
+    std::mutex keeping;
+    vx::ParallelFor(names.size(), 1, [&](std::size_t i) {
+        const std::optional<double> length = vx::Play(names[i]);
+        if (!length) ++failures;
+        const std::scoped_lock lock(keeping);
+        if (length) lengths[names[i]] = *length;
+    });
+    vx::KeepLengths(lengths);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "vornix-scenarios: {}\n", error.what());
