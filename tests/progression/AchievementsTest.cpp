@@ -152,7 +152,7 @@ TEST_F(AchievementsTest, AFinishedRowOffersOnlyItsClaimedButtonAndATimedPieceSho
 TEST_F(AchievementsTest, AnEggTierPaysNothingAndAPermanentPieceShowsNoTime) {
     constexpr int BICYCLE = 1;
     const AchievementDataConfig config{
-        .description = "Have {1} at level {0}",
+        .description = {"Trophy_Des_Level"},
         .questConfigs = {
             {.rewardID = 140, .rewardType = BagAssetType::Egg, .rewardAmmountOrExpired = 1, .completeValue = 1},
             {.rewardID = BICYCLE, .rewardType = BagAssetType::Equipment, .completeValue = 2}}};
@@ -162,7 +162,7 @@ TEST_F(AchievementsTest, AnEggTierPaysNothingAndAPermanentPieceShowsNoTime) {
     AchievementQuestContainer& row =
         Template<>("ui/journey/achievement_row").Instantiate(&Gui().GetObject()).Require<AchievementQuestContainer>();
     row.Init(std::make_shared<AchievementQuestUIData>(0, config, progress));
-    EXPECT_EQ(row.textDescription->Text(), "Have 1 at level -1");
+    EXPECT_EQ(row.textDescription->Text(), "Raise a creature to level -1");
 
     row.OnButtonClick_ClaimReward();
     EXPECT_EQ(progress->reciveReward, 1);

@@ -71,7 +71,7 @@ std::string Npc(std::string_view component, std::string fields, std::string_view
 }
 
 constexpr std::string_view TRAINER_DATA =
-    R"("data": {"asset_id": 25, "name": "Posy", "localModelScale": [1, 1, 1], "monsters": [{"monster_id": 14, "monster_level": 1}]},
+    R"("data": {"asset_id": 25, "name": "Person_Posy", "localModelScale": [1, 1, 1], "monsters": [{"monster_id": 14, "monster_level": 1}]},
        "randomContents": {LINES}, "fightContents": {LINES}, "winContents": {LINES}, "loseContents": {LINES})";
 constexpr std::string_view CREATURE_DATA =
     R"("data": {"localModelScale": [1, 1, 1], "monsters": [{"monster_id": 14, "monster_level": 1}]})";

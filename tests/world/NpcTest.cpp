@@ -210,15 +210,15 @@ TEST_F(NpcTest, ABubbleTypesEachLineAndATapFinishesThenAdvancesIt) {
     EXPECT_EQ(done, 101);
 }
 
-TEST_F(NpcTest, TheSpeakerTagChoosesThePortraitAndTheColourOfTheName) {
+TEST_F(NpcTest, TheSpeakerTagChoosesThePortraitTheColourAndTheTextOfTheName) {
     struct Case {
         std::string tag;
         bool player, other;
         std::string color, name;
     };
     for (const Case& c :
-         {Case{"pup_happy", true, false, "#00CBFF", "pup"}, Case{"boss_angry", false, true, "#E53B42", "boss"},
-          Case{"rockford_normal", false, true, "#43D768", "rockford"},
+         {Case{"pup_happy", true, false, "#00CBFF", "Pup"}, Case{"boss_angry", false, true, "#E53B42", "The Boss"},
+          Case{"rockford_normal", false, true, "#43D768", "Rockford"},
           Case{"stranger_sad", false, false, "#00CBFF", "stranger"}}) {
         Bark().EmotionChanger(c.tag);
         EXPECT_EQ(Bark().playerAvatar->IsActive(), c.player) << c.tag;

@@ -46,8 +46,8 @@ TEST_F(PickupsTest, ABallIsBaggedOnContactAndItsPopupAddsNoOther) {
     EXPECT_EQ(_gone, 1);
     EXPECT_FALSE(Pool::IsSpawned(ball.GetObject()));
     ASSERT_TRUE(Popup().IsActive());
-    EXPECT_EQ(Popup().descriptionTxt->Text(),
-              "Do you want to claim more <color=yellow>" + AssetsSO::Instance()->GetItemAsset(72).name + "</color>?");
+    EXPECT_EQ(Popup().descriptionTxt->Text(), "Do you want to claim more <color=yellow>" +
+                                                  AssetsSO::Instance()->GetItemAsset(72).name.Text() + "</color>?");
     Popup().OnClick_Close();
     RunFor(0.5);
     EXPECT_TRUE(Gui().collectionPopup->IsActive());

@@ -122,7 +122,7 @@ void CatchPanel::UpdateMonsterInfo() {
     UpdateMonsterSkill(wild.monster_id);
     UpdateMonsterStat(wild.monster_id, wild.monster_level);
     UpdateMonsterLevel(wild.monster_id, wild.monster_level);
-    monsterName->SetText(state->enemyDatas->name);
+    monsterName->SetText(state->enemyDatas->ShownName());
 }
 
 void CatchPanel::UpdateMonsterSkill(int id) {

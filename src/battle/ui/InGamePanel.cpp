@@ -137,7 +137,7 @@ void InGamePanel::Validate() const {
 
 void InGamePanel::OnEnable() {
     const BattleState& state = *GameplaySceneManager::Instance()->battleState;
-    if (state.enemyDatas) enemyName->SetText(state.enemyDatas->name);
+    if (state.enemyDatas) enemyName->SetText(state.enemyDatas->ShownName());
     cardPanel->SetActive(false);
     attackPanel->SetActive(false);
     waitPanel->SetActive(false);

@@ -61,7 +61,7 @@ void VersusPanel::OnEnable() {
     switch (state.mode) {
         case BattleMode::Trainer:
             if (enemy) {
-                enemyNameText->SetText(enemy->name);
+                enemyNameText->SetText(enemy->ShownName());
                 opponent = enemy->asset_id;
                 ShowVsPanel({isSingle, !isSingle});
             } else {
@@ -71,7 +71,7 @@ void VersusPanel::OnEnable() {
             break;
         case BattleMode::Unavoidable:
             if (enemy) {
-                enemyNameText->SetText(enemy->name);
+                enemyNameText->SetText(enemy->ShownName());
                 opponent = enemy->asset_id;
             }
             showNpc();
@@ -82,7 +82,7 @@ void VersusPanel::OnEnable() {
             const EnemyDataConfig::Monster& last = enemy->monsters.back();
             opponent = last.monster_id;
             opponentLevel = last.monster_level;
-            enemyNameText->SetText(enemy->name);
+            enemyNameText->SetText(enemy->ShownName());
             const int stage = DataConfigManager::Instance()->GetEvolutionLevel(opponent, opponentLevel);
             const Asset<Sprite>& icon = assets.GetMonsterAsset(opponent).icons.at(stage);
             for (const Ref<Image>& each : enemyIcons) each->SetSprite(icon);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/data/BagAssetType.h"
+#include "core/data/TextKey.h"
 
 namespace vx {
 
@@ -42,8 +43,9 @@ struct AchievementQuestDataConfig {
 
 /// One achievement. Its id is its place in the table and is saved, so only ever append.
 struct AchievementDataConfig {
-    std::string name;
-    std::string description;
+    TextKey name;
+    /// A text with {0}, the tier's condition, and {1}, its goal.
+    TextKey description;
     AchievementType type = AchievementType::UpgradeMonster;
     std::vector<AchievementQuestDataConfig> questConfigs;
 

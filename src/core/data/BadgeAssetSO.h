@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/data/TextKey.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/scene/Template.h"
 
@@ -11,7 +12,7 @@ class Badges;
 class Sprite;
 
 struct BadgesAsset {
-    std::string name;
+    TextKey name;
     Asset<Sprite> icon;
     Template<Badges> prefab;
 

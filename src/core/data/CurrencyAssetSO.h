@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/TextKey.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/scene/Template.h"
 
@@ -9,7 +10,7 @@ class Sprite;
 class SpriteSet;
 
 struct CurrencyAsset {
-    std::string name;
+    TextKey name;
     Asset<Sprite> icon;
     /// Its icon as sprite 0, for use inside a label's text.
     Asset<SpriteSet> tmp_iconAsset;

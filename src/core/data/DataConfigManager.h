@@ -26,6 +26,7 @@ public:
     const std::vector<AchievementDataConfig>& AchievementDataConfigs() const { return _achievements; }
     /// The text in the player's language; NULL_DIALOGUE_TEXT for an unknown key.
     std::string GetDialogText(std::string_view key) const;
+    bool HasDialogText(std::string_view key) const { return _dialogs.find(key) != _dialogs.end(); }
 
     /// Null for an unknown species.
     const MonsterDataConfig* FindMonsterDataConfig(int id) const;

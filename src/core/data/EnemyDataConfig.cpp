@@ -1,5 +1,7 @@
 #include "core/data/EnemyDataConfig.h"
 
+#include "core/data/DataConfigManager.h"
+#include "core/data/TextKey.h"
 #include "engine/fields/Fields.h"
 
 namespace vx {
@@ -23,6 +25,20 @@ void EnemyDataConfig::Describe(Fields& f) {
     f.Add("hard_mode", hard_mode);
     f.Add("battleType", battleType);
     f.Add("battleDamageBarID", battleDamageBarID);
+}
+
+std::string EnemyDataConfig::ShownName() const {
+    const Ref<DataConfigManager> tables = DataConfigManager::Instance();
+    return tables->HasDialogText(name) ? tables->GetDialogText(name) : name;
+}
+
+void Codec<EnemyDataConfig>::Read(EnemyDataConfig& value, const Json& json, const ReadOptions& options) {
+    detail::ReadRecord(detail::Described(value), json, options);
+    if (options.checking && !value.name.empty()) ExpectText(value.name);
+}
+
+Json Codec<EnemyDataConfig>::Write(const EnemyDataConfig& value) {
+    return detail::WriteRecord(detail::Described(value));
 }
 
 }  // namespace vx

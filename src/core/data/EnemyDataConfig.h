@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fields/Codec.h"
 #include "engine/math/Math.h"
 
 namespace vx {
@@ -21,6 +22,7 @@ struct EnemyDataConfig {
 
     /// The NPC model.
     int asset_id = 0;
+    /// A person's is the key of a text; a wild creature's is its species' name, which reads the same in every language.
     std::string name;
     Vec3 localModelScale{0};
     std::vector<Monster> monsters;
@@ -34,6 +36,15 @@ struct EnemyDataConfig {
     explicit EnemyDataConfig(const EnemyDataConfig* source);
 
     void Describe(Fields& f);
+    /// The name in the player's language.
+    std::string ShownName() const;
+};
+
+/// Read as a record; the baker also makes sure that a person's name has its text.
+template <>
+struct Codec<EnemyDataConfig> {
+    static void Read(EnemyDataConfig& value, const Json& json, const ReadOptions& options);
+    static Json Write(const EnemyDataConfig& value);
 };
 
 }  // namespace vx

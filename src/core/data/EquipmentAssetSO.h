@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/data/TextKey.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/scene/Template.h"
 
@@ -13,7 +14,7 @@ enum class EquipmentType { Hat, Skin, Rod, Vehicle };
 enum class EquipmentGender { Boy, Girl, Both };
 
 struct EquipmentAsset {
-    std::string name;
+    TextKey name;
     Asset<Sprite> icon;
     EquipmentType type = EquipmentType::Hat;
     EquipmentGender gender = EquipmentGender::Both;

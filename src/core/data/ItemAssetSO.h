@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/data/TextKey.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/scene/Template.h"
 
@@ -19,7 +20,7 @@ inline constexpr int Ball_0 = 70;
 
 struct ItemAsset {
     ItemType type = ItemType::Ticket;
-    std::string name;
+    TextKey name;
     Asset<Sprite> icon;
     Template<> prefab;
 

@@ -11,13 +11,15 @@ std::string TextKey::Text() const {
 
 void Codec<TextKey>::Read(TextKey& value, const Json& json, const ReadOptions& options) {
     value.key = json.AsText();
-    if (!options.checking || !value) return;
-    Expect(Assets::Exists(LocalizationData::IdOf(value.key), LocalizationData::EXTENSION), "there is no text '{}'",
-           value.key);
+    if (options.checking && value) ExpectText(value.key);
 }
 
 Json Codec<TextKey>::Write(const TextKey& value) {
     return value.key;
+}
+
+void ExpectText(const std::string& key) {
+    Expect(Assets::Exists(LocalizationData::IdOf(key), LocalizationData::EXTENSION), "there is no text '{}'", key);
 }
 
 }  // namespace vx

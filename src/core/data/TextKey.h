@@ -18,4 +18,7 @@ struct TextKey {
 
 VX_DECLARE_CODEC(TextKey);
 
+/// Throws unless the dialog table has a text with that key; what the baker's checks call.
+void ExpectText(const std::string& key);
+
 }  // namespace vx

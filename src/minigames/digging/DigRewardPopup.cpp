@@ -12,7 +12,7 @@ namespace vx {
 namespace {
 
 RewardLook LookOfCurrency(const CurrencyAsset& currency) {
-    return {currency.icon, currency.name};
+    return {currency.icon, currency.name.Text()};
 }
 
 }  // namespace

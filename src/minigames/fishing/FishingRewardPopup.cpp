@@ -50,7 +50,7 @@ void FishingRewardPopup::Init(const EnemyDataConfig& enemyDataConfig) {
     const EnemyDataConfig::Monster& first = data.monsters.front();
     const MonsterDataConfig& species = DataConfigManager::Instance()->GetMonsterDataConfig(first.monster_id);
     const int stage = species.Stage(first.monster_level);
-    const std::string& name = stage < static_cast<int>(species.names.size()) ? species.names[stage] : data.name;
+    const std::string name = stage < static_cast<int>(species.names.size()) ? species.names[stage] : data.ShownName();
     fishName->SetText(fmt::format("{} LV.{}", name, first.monster_level + 1));
     if (const Ref<CharacterView> view = GameplaySceneManager::Instance()->characterView)
         view->StartViewMonster(first.monster_id, first.monster_level, false);

@@ -51,7 +51,7 @@ void AchievementQuestContainer::Refresh() {
     AchievementQuestUIData& row = *_achievementQuestUIData;
     const AchievementQuestDataConfig& tier = row.GetAchievementQuestDataConfig();
     ShowReward();
-    textDescription->SetText(Format(row.dataConfig->description, tier.conditionValue, tier.completeValue));
+    textDescription->SetText(Format(row.dataConfig->description.Text(), tier.conditionValue, tier.completeValue));
     const int completion = row.dataRuntime->completion;
     textCompletion->SetText(Format("{0}/{1}", completion, tier.completeValue));
     completeAmmount->SetValue(tier.completeValue > 0 ? static_cast<float>(completion) / tier.completeValue : 1.0f);

@@ -26,7 +26,7 @@ void BagBadgesCardPanel::Init(int badgeID, std::function<void(BagBadgesCardPanel
     card->SetActive(true);
     blur = !BagData().HasBadges(id);
     const BadgesAsset& badge = AssetsSO::Instance()->GetBadgesAsset(id);
-    Load(badge.icon, blur ? "???" : badge.name);
+    Load(badge.icon, blur ? "???" : badge.name.Text());
 }
 
 void BagBadgesCardPanel::OnClick_Select() {

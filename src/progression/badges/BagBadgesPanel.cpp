@@ -21,7 +21,7 @@ void BagBadgesPanel::Describe(Fields& f) {
 void BagBadgesPanel::Init(int id) {
     if (!AssetsSO::Instance()->IsBadgesAsset(id)) return;
     if (const auto scene = GameplaySceneManager::Instance()) scene->characterView->StartViewBadges(id);
-    nameTxt->SetText(AssetsSO::Instance()->GetBadgesAsset(id).name);
+    nameTxt->SetText(AssetsSO::Instance()->GetBadgesAsset(id).name.Text());
 }
 
 void BagBadgesPanel::OnEnable() {

@@ -89,7 +89,7 @@ void BagCardItemPanel::InitEquipment(int id, Gate canClick, CardAction onSelecte
     const EquipmentAsset& piece = assets.GetEquipmentAsset(id);
     icon->SetSprite(piece.icon);
     Util::SetSize(*icon, ICON_SIZE);
-    nameTxt->SetText(piece.name);
+    nameTxt->SetText(piece.name.Text());
     ShowCount(false);
     const auto owned = BagData().GetEquipment(id);
     const bool isTimed = owned && owned->haveExpired;
@@ -112,7 +112,7 @@ void BagCardItemPanel::InitItems(int id) {
     const ItemAsset& item = assets.GetItemAsset(id);
     icon->SetSprite(item.icon);
     Util::SetSize(*icon, ICON_SIZE);
-    nameTxt->SetText(item.name);
+    nameTxt->SetText(item.name.Text());
     ShowExpiry(false);
     if (action == PickUpAction::Select) {
         ShowCount(true);

@@ -121,7 +121,7 @@ void BagItemPopupDetail::Init(int itemId, BagCardItemPanel& card) {
         const ItemAsset& item = assets.GetItemAsset(itemId);
         itemIcon->SetSprite(item.icon);
         Util::SetSize(*itemIcon, ICON_SIZE);
-        nameTxt->SetText(item.name);
+        nameTxt->SetText(item.name.Text());
     }
     quantityTxt->SetText(Format("{0}", held));
 }

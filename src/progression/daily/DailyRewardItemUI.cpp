@@ -55,7 +55,7 @@ void DailyRewardItemUI::ShowReward() {
     };
     const AssetsSO& assets = *AssetsSO::Instance();
     const auto showCurrency = [&](const CurrencyAsset& currency) {
-        show({.icon = currency.icon, .name = currency.name}, Format("x{0}", amount));
+        show({.icon = currency.icon, .name = currency.name.Text()}, Format("x{0}", amount));
     };
     switch (reward.bagAssetRewardType) {
         case BagAssetType::Item: show(RewardLook::OfItem(reward.assetId), Format("x{0}", amount)); break;

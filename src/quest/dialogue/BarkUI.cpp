@@ -30,11 +30,21 @@ struct Lines {
     Random random{0x11e5};
 };
 
-Speaker SpeakerOf(std::string_view name) {
-    if (name == "pup") return Speaker::Player;
-    if (name == "rockford" || name == "ruler" || name == "stagehand") return Speaker::Ally;
-    if (name == "boss") return Speaker::Boss;
-    return Speaker::Other;
+/// The speakers of the story's tags, and the texts of their names.
+struct Cast {
+    std::string_view tag;
+    Speaker speaker;
+    std::string_view nameKey;
+};
+constexpr Cast CAST[]{{"pup", Speaker::Player, "Person_Pup"},
+                      {"rockford", Speaker::Ally, "Person_Rockford"},
+                      {"ruler", Speaker::Ally, "Person_RulerNerissa"},
+                      {"stagehand", Speaker::Ally, "Person_Stagehand"},
+                      {"boss", Speaker::Boss, "Person_TheBoss"}};
+
+const Cast* CastOf(std::string_view tag) {
+    const auto found = std::ranges::find(CAST, tag, &Cast::tag);
+    return found == std::end(CAST) ? nullptr : &*found;
 }
 
 }  // namespace
@@ -188,7 +198,7 @@ void BarkUI::HideAvatar() {
     characterNameColor->SetActive(false);
     if (!npcController) return;
     SetNameColor(ALLY_COLOR);
-    nameTxt->SetText(npcController->data.name);
+    nameTxt->SetText(npcController->data.ShownName());
     characterNameColor->SetActive(true);
 }
 
@@ -196,13 +206,14 @@ void BarkUI::EmotionChanger(const std::string& emotion_key) {
     const std::string name = emotion_key.substr(0, emotion_key.find('_'));
     const auto& portraits = AssetsSO::Instance()->avatarAssetSO->avatarDictionary;
     const auto portrait = portraits.find(emotion_key);
-    const Speaker speaker = portrait == portraits.end() ? Speaker::Other : SpeakerOf(name);
+    const Cast* cast = CastOf(name);
+    const Speaker speaker = portrait == portraits.end() || !cast ? Speaker::Other : cast->speaker;
     playerAvatar->SetActive(speaker == Speaker::Player);
     npcAvatar->SetActive(speaker == Speaker::Ally || speaker == Speaker::Boss);
     if (speaker == Speaker::Player) playerAvatar->SetSprite(portrait->second);
     if (speaker == Speaker::Ally || speaker == Speaker::Boss) npcAvatar->SetSprite(portrait->second);
     SetNameColor(speaker == Speaker::Ally ? ALLY_COLOR : speaker == Speaker::Boss ? BOSS_COLOR : PLAYER_COLOR);
-    nameTxt->SetText(name);
+    nameTxt->SetText(cast ? DataConfigManager::Instance()->GetDialogText(cast->nameKey) : name);
     characterNameColor->SetActive(true);
 }
 

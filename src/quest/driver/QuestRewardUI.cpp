@@ -74,17 +74,17 @@ void QuestRewardUI::Init(const QuestItemRewardDataConfig& questItemReward) {
         }
         case BagAssetType::Coin: {
             const CurrencyAsset& coin = assets.GetCoinCurrencyAsset();
-            show(BG_COIN, {.icon = coin.icon}, Counted(amount, coin.name));
+            show(BG_COIN, {.icon = coin.icon}, Counted(amount, coin.name.Text()));
             break;
         }
         case BagAssetType::Diamond: {
             const CurrencyAsset& diamond = assets.GetDiamondCurrencyAsset();
-            show(BG_DIAMOND, {.icon = diamond.icon}, Counted(amount, diamond.name));
+            show(BG_DIAMOND, {.icon = diamond.icon}, Counted(amount, diamond.name.Text()));
             break;
         }
         case BagAssetType::Food: {
             const CurrencyAsset& food = assets.GetFoodCurrencyAsset();
-            show(BG_FOOD, {.icon = food.icon}, Counted(amount, food.name));
+            show(BG_FOOD, {.icon = food.icon}, Counted(amount, food.name.Text()));
             break;
         }
         case BagAssetType::Egg: SetActive(false); break;

@@ -72,12 +72,12 @@ void ShopItemUI::InitData(const ShopItemDataConfig& shopItemDataConfig, BagAsset
     switch (bagAssetType) {
         case BagAssetType::Item: {
             const ItemAsset& item = assets.GetItemAsset(shopItemDataConfig.assetID);
-            show(ITEM, AmountAndName(amount, item.name), item.icon);
+            show(ITEM, AmountAndName(amount, item.name.Text()), item.icon);
             break;
         }
         case BagAssetType::Equipment: {
             const EquipmentAsset& equipment = assets.GetEquipmentAsset(shopItemDataConfig.assetID);
-            show(EQUIPMENT, equipment.name, equipment.icon);
+            show(EQUIPMENT, equipment.name.Text(), equipment.icon);
             if (amount != 0) {
                 ammountOrExpiredTxt->SetActive(true);
                 ammountOrExpiredTxt->SetText("Used in: <color=green>" + VazuzeUtils::FromMinToHrsMin(amount) +
@@ -86,14 +86,16 @@ void ShopItemUI::InitData(const ShopItemDataConfig& shopItemDataConfig, BagAsset
             break;
         }
         case BagAssetType::Coin:
-            show(COIN, AmountAndName(amount, assets.GetCoinCurrencyAsset().name), assets.GetCoinCurrencyAsset().icon);
+            show(COIN, AmountAndName(amount, assets.GetCoinCurrencyAsset().name.Text()),
+                 assets.GetCoinCurrencyAsset().icon);
             break;
         case BagAssetType::Diamond:
-            show(DIAMOND, AmountAndName(amount, assets.GetDiamondCurrencyAsset().name),
+            show(DIAMOND, AmountAndName(amount, assets.GetDiamondCurrencyAsset().name.Text()),
                  assets.GetDiamondCurrencyAsset().icon);
             break;
         case BagAssetType::Food:
-            show(FOOD, AmountAndName(amount, assets.GetFoodCurrencyAsset().name), assets.GetFoodCurrencyAsset().icon);
+            show(FOOD, AmountAndName(amount, assets.GetFoodCurrencyAsset().name.Text()),
+                 assets.GetFoodCurrencyAsset().icon);
             if (shopItemDataConfig.cost == 0) costTxt->SetText("FREE");
             break;
         case BagAssetType::Egg: break;

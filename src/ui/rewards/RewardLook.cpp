@@ -9,12 +9,12 @@ namespace vx {
 
 RewardLook RewardLook::OfItem(int id) {
     const ItemAsset& item = AssetsSO::Instance()->GetItemAsset(id);
-    return {item.icon, item.name};
+    return {item.icon, item.name.Text()};
 }
 
 RewardLook RewardLook::OfEquipment(int id) {
     const EquipmentAsset& piece = AssetsSO::Instance()->GetEquipmentAsset(id);
-    return {piece.icon, piece.name};
+    return {piece.icon, piece.name.Text()};
 }
 
 RewardLook RewardLook::OfMonster(int id, int level) {

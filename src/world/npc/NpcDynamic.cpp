@@ -44,7 +44,8 @@ void NpcDynamic::SpawnCharacterController() {
 
 void NpcDynamic::SetNameIcon() {
     if (EnemyController* body = Person())
-        body->SetName(data.name, CanPassNPC() ? NamePlates().colorNameNpcNormal : NamePlates().colorNameNpcBlock);
+        body->SetName(data.ShownName(),
+                      CanPassNPC() ? NamePlates().colorNameNpcNormal : NamePlates().colorNameNpcBlock);
 }
 
 void NpcDynamic::SetCanPassNPC(bool canPass) {

@@ -36,7 +36,8 @@ void NpcStatic::SetNameIcon() {
     EnemyController* body = Person();
     if (!body) return;
     const auto& plates = NamePlates();
-    body->SetName(data.name, miniGame == NPCMiniGame::Shop ? plates.colorNameNpcShop : plates.colorNameNpcNormal);
+    body->SetName(data.ShownName(),
+                  miniGame == NPCMiniGame::Shop ? plates.colorNameNpcShop : plates.colorNameNpcNormal);
 }
 
 void NpcStatic::OnUpdate() {

@@ -46,7 +46,7 @@ void NpcTrainerFollow::SetNameIcon() {
     EnemyController* body = Person();
     if (!body) return;
     const auto& plates = NamePlates();
-    body->SetName(data.name, FIGHTED() || !CanFight() ? plates.colorNameNpcNormal : plates.colorNameNpcDanger);
+    body->SetName(data.ShownName(), FIGHTED() || !CanFight() ? plates.colorNameNpcNormal : plates.colorNameNpcDanger);
 }
 
 void NpcTrainerFollow::HoldWorld(bool hold) {

@@ -49,8 +49,8 @@ void NpcTrainerNormal::SetNameIcon() {
     EnemyController* body = Person();
     if (!body) return;
     const auto& plates = NamePlates();
-    if (FIGHTED() || !CanFight()) return body->SetName(data.name, plates.colorNameNpcNormal);
-    body->SetName(data.name, giftType != GiftType::None ? plates.colorNameNpcGift : plates.colorNameNpcDanger);
+    if (FIGHTED() || !CanFight()) return body->SetName(data.ShownName(), plates.colorNameNpcNormal);
+    body->SetName(data.ShownName(), giftType != GiftType::None ? plates.colorNameNpcGift : plates.colorNameNpcDanger);
 }
 
 void NpcTrainerNormal::OnUpdate() {

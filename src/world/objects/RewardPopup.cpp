@@ -31,7 +31,7 @@ void RewardPopup::Describe(Fields& f) {
 void RewardPopup::Init(int itemId) {
     id = itemId;
     const ItemAsset& item = AssetsSO::Instance()->GetItemAsset(id);
-    const std::string name = "<color=yellow>" + item.name + "</color>";
+    const std::string name = "<color=yellow>" + item.name.Text() + "</color>";
     iconImg->SetSprite(item.icon);
     numberGiftTxt->SetActive(IsBall() || IsBox());
     adsImg->SetActive(IsBall() || IsBox());

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "bake/Rule.h"
+#include "core/data/TextKey.h"
 #include "engine/fields/Fields.h"
 #include "map/format/MapLayoutDataConfig.h"
 #include "map/format/WorldTextAssetsSO.h"
@@ -50,9 +51,14 @@ private:
         return ReadIndoorLayout(*_registry.FloorLayout(room, floor)).specialAreaDatas;
     }
 
-    void CheckArenas(const std::vector<NPCDataConfig>& npcs) const {
-        for (const NPCDataConfig& npc : npcs)
-            At(fmt::format("NPC {}", npc.id), [&] { _registry.ArenaLayout(npc.npcDataConfig.arena_id); });
+    /// Each NPC fights in an arena that exists, and a person's name has its text.
+    void CheckNpcs(const std::vector<NPCDataConfig>& npcs) const {
+        for (const NPCDataConfig& npc : npcs) {
+            At(fmt::format("NPC {}", npc.id), [&] {
+                _registry.ArenaLayout(npc.npcDataConfig.arena_id);
+                if (!npc.npcDataConfig.name.empty()) ExpectText(npc.npcDataConfig.name);
+            });
+        }
     }
 
     void CheckWorld(int world, const Asset<TextAsset>& file) {
@@ -74,7 +80,7 @@ private:
                 }
             }
             _enteredRooms.merge(rooms);
-            CheckArenas(Read(file).npcDatas);
+            CheckNpcs(Read(file).npcDatas);
         });
     }
 
@@ -91,7 +97,7 @@ private:
                        Has(AreasOf(room, area.value3), type, &SpecialAreaDataConfig::value3, floor),
                    "the stairs to floor {} have no counterpart on a neighbouring floor", area.value3);
         }
-        CheckArenas(layout.npcDatas);
+        CheckNpcs(layout.npcDatas);
     }
 
     const WorldTextAssetsSO& _registry;

@@ -48,16 +48,18 @@ struct Achievement : AchievementDataConfig {
 void BakeAchievements(Job& job) {
     std::vector<AchievementDataConfig> rows;
     for (const auto& achievement : ReadSource<std::vector<Achievement>>(job, job.Source())) {
-        At(achievement.name, [&] { achievement.Validate(); });
+        At(achievement.name.key, [&] { achievement.Validate(); });
         rows.emplace_back(achievement).questConfigs.assign(achievement.tiers.begin(), achievement.tiers.end());
     }
     WriteCompressedTable(job, TABLE, ToJson(rows));
 }
 
+/// Each name, description and reward must exist.
 void CheckRewards(const std::string& id) {
     if (id != TABLE) return;
-    for (const auto& row : FromJson<std::vector<AchievementDataConfig>>(ReadCompressedTable(id))) {
-        At(row.name, [&] {
+    const ReadOptions checking{.strict = true, .checking = true};
+    for (const auto& row : FromJson<std::vector<AchievementDataConfig>>(ReadCompressedTable(id), checking)) {
+        At(row.name.key, [&] {
             for (const AchievementQuestDataConfig& tier : row.questConfigs) {
                 if (tier.rewardType == BagAssetType::Item) AssetsSO::Instance()->GetItemAsset(tier.rewardID);
                 if (tier.rewardType == BagAssetType::Equipment) AssetsSO::Instance()->GetEquipmentAsset(tier.rewardID);
