@@ -8,8 +8,8 @@ namespace vx {
 bool IsBreakingSpace(char32_t code);
 
 /// Whether a line may start at the character with that index, which is at least 1. Japanese breaks between any two
-/// characters that punctuation does not bind. Thai has no spaces between words, so it breaks where its spelling shows
-/// that a syllable starts. Everything else, Korean included, breaks after spaces and hyphens.
+/// characters that punctuation does not bind. Everything else, Korean included, breaks after spaces and hyphens; Thai,
+/// which has no spaces between words, is given a U+200B between each two by the bake.
 bool CanBreakBefore(std::u32string_view text, std::size_t index);
 
 }  // namespace vx

@@ -98,7 +98,11 @@ TEST_F(TextTest, WrapsEachScriptWhereItMay) {
     EXPECT_THAT(Wrap("0000000", 2.8f), ElementsAre("0000", "000"));
     EXPECT_THAT(Wrap("あいう。え「お」", 3.2f), ElementsAre("あい", "う。え", "「お」"));
     EXPECT_THAT(Wrap("안녕 하세요", 4.5f), ElementsAre("안녕 ", "하세요"));
-    EXPECT_THAT(Wrap("ไปเที่ยวทะเล", 2.6f), ElementsAre("ไป", "เที่ยว", "ทะเล"));
+    EXPECT_THAT(Wrap("あいうーえおかっきく、", 3.2f), ElementsAre("あい", "うーえ", "おかっ", "きく、"));
+    // Thai breaks only where the bake marked the ends of its words, and a mark stays with its letter when a word that
+    // is too long must break somewhere.
+    EXPECT_THAT(Wrap("ไป\u200Bเที่ยว\u200Bทะเล เลย", 2.6f), ElementsAre("ไป\u200B", "เที่ยว\u200B", "ทะเล ", "เลย"));
+    EXPECT_THAT(Wrap("ไปเที่ยวทะเล", 2.6f), ElementsAre("ไปเที่ย", "วทะเล"));
 }
 
 TEST_F(TextTest, ShrinksToFitBeforeItBreaksAWord) {

@@ -97,6 +97,19 @@ TEST_F(TableBakeTest, EnglishFillsTheGapsInTranslations) {
                 FailsWith("'fr' lacks 4 texts: a.json 3, species 1"));
 }
 
+TEST_F(TableBakeTest, ThaiIsGivenItsLineBreaksAndWhatTheWordListLacksIsReported) {
+    Put("texts/en/a.json", R"({"Go": "Go to the sea", "Ride": "Ride"})");
+    Put("texts/th/a.json", R"({"Go": "ไปเที่ยวทะเล", "Ride": "ขี่พาหนะ"})");
+    Put("texts/th-words.txt", "ไป\nเที่ยว\nทะเล\nขี่\n");
+    const std::string list = R"({"languages": ["en", "th"], "thaiWords": "texts/th-words.txt")";
+    const Job job = Bake("texts/languages.json", list + "}");
+    EXPECT_EQ(Baked("texts/Go.asset").Get("th").AsText(), "ไป\u200Bเที่ยว\u200Bทะเล");
+    EXPECT_THAT(job.Warnings(),
+                testing::ElementsAre("texts/th-words.txt has no words for 1 stretches of Thai: Ride ขี่[พาหนะ]"));
+    EXPECT_THAT([&] { Bake("texts/languages.json", list + R"(, "requireThaiWords": true})"); },
+                FailsWith("Ride ขี่[พาหนะ]"));
+}
+
 TEST_F(TableBakeTest, ATranslationKeepsTheValuesAndTagsOfTheEnglish) {
     Put("texts/en/a.json", R"({"Hi": "<emote=pup_happy>Hello {0}, <color=green>{1:D2}</color>!<pause=1>"})");
     const std::pair<const char*, const char*> cases[] = {

@@ -4,6 +4,7 @@
 #include "bake/Rule.h"
 #include "bake/tables/Species.h"
 #include "bake/tables/Table.h"
+#include "bake/tables/ThaiWords.h"
 #include "base/Utf8.h"
 #include "core/data/AssetsSO.h"
 #include "core/services/DialogTextConfig.h"
@@ -16,6 +17,9 @@ namespace {
 
 const std::string TABLE = "tables/dialog";
 const std::string ENGLISH = "en";
+const std::string THAI = "th";
+/// How many of the Thai stretches that its words do not cover a warning lists.
+constexpr std::size_t LISTED_STRETCHES = 20;
 
 /// What `texts/languages.json` says.
 struct Languages {
@@ -25,11 +29,17 @@ struct Languages {
     std::vector<std::string> sameInEvery;
     /// Whether a text that a language leaves out fails the bake rather than warning of it.
     bool requireEvery = false;
+    /// The list of the words of Thai, by which its lines are broken. None leaves Thai to break at spaces only.
+    std::string thaiWords;
+    /// Whether a stretch of Thai that the list does not cover fails the bake rather than warning of it.
+    bool requireThaiWords = false;
 
     void Describe(Fields& f) {
         f.Require("languages", languages);
         f.Add("sameInEvery", sameInEvery);
         f.Add("requireEvery", requireEvery);
+        f.Add("thaiWords", thaiWords);
+        f.Add("requireThaiWords", requireThaiWords);
     }
 };
 
@@ -127,6 +137,27 @@ void CheckWhole(Job& job, const Languages& list, const std::string& language, co
     job.Warn(report);
 }
 
+/// Marks where Thai lines may break, between its words. A stretch that the list has no words for would break only
+/// where the line is full, so it is reported.
+void MarkThaiWords(Job& job, const Languages& list, Texts& thai) {
+    if (list.thaiWords.empty()) return;
+    const ThaiWords words(job.Read(list.thaiWords));
+    std::vector<std::string> stretches;
+    for (auto& [key, text] : thai.texts) {
+        std::vector<std::string> unknown;
+        text = words.MarkBreaks(text, unknown);
+        for (const std::string& stretch : unknown) stretches.push_back(fmt::format("{} {}", key, stretch));
+    }
+    if (stretches.empty()) return;
+    const std::size_t more = stretches.size() - std::min(stretches.size(), LISTED_STRETCHES);
+    stretches.resize(stretches.size() - more);
+    const std::string report =
+        fmt::format("{} has no words for {} stretches of Thai: {}{}", list.thaiWords, stretches.size() + more,
+                    fmt::join(stretches, ", "), more > 0 ? fmt::format(" and {} more", more) : "");
+    if (list.requireThaiWords) throw Error(report);
+    job.Warn(report);
+}
+
 void BakeTexts(Job& job) {
     const auto list = ReadSource<Languages>(job, job.Source());
     Texts english = ReadLanguage(job, ENGLISH, nullptr);
@@ -145,6 +176,7 @@ void BakeTexts(Job& job) {
         if (language == ENGLISH) continue;
         translations[language] = ReadLanguage(job, language, &english);
         CheckWhole(job, list, language, translations[language], english);
+        if (language == THAI) MarkThaiWords(job, list, translations[language]);
     }
 
     std::vector<DialogTextConfig> rows;
@@ -172,7 +204,8 @@ void CheckGlyphs(const std::string& id) {
             const std::string& text = row.GetText(language);
             if (text == row.en && language != SystemLanguage::English) continue;
             for (const char32_t code : DecodeUtf8(text)) {
-                Expect(code == '\n' || (fonts.font->HasGlyph(code) && fonts.oFont->HasGlyph(code)),
+                Expect(code == '\n' || code == ThaiWords::BREAK ||
+                           (fonts.font->HasGlyph(code) && fonts.oFont->HasGlyph(code)),
                        "{}: the {} fonts lack U+{:04X}", row.key, member.name, static_cast<unsigned>(code));
             }
         }
