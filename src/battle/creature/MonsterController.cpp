@@ -77,7 +77,7 @@ void MonsterController::Describe(Fields& f) {
     f.Add("minFollowSpeed", minFollowSpeed);
     f.Add("maxFollowSpeed", maxFollowSpeed);
     f.Add("attackDistance", attackDistance);
-    f.Add("voiceSfx", voiceSfx);
+    f.Require("voiceSfx", voiceSfx);
 }
 
 void MonsterController::Validate() const {

@@ -20,9 +20,9 @@ void BattleMissilesSkill::Describe(Fields& f) {
     f.Add("idleFx", idleFx);
     f.Add("explosionFx", explosionFx);
     f.Add("shockWave", shockWave);
-    f.Add("powerUpSound", powerUpSound);
-    f.Add("shotSound", shotSound);
-    f.Add("explosionSound", explosionSound);
+    f.Require("powerUpSound", powerUpSound);
+    f.Require("shotSound", shotSound);
+    f.Require("explosionSound", explosionSound);
 }
 
 void BattleMissilesSkill::ShowFx(const Vec3& position, MonsterController& aim, float scale) {

@@ -14,8 +14,8 @@ void BattleRainSkill::Describe(Fields& f) {
     BattleMultiHitSkill::Describe(f);
     f.Add("powerUpFx", powerUpFx);
     f.Add("rainFx", rainFx);
-    f.Add("shootSound", shootSound);
-    f.Add("rainSound", rainSound);
+    f.Require("shootSound", shootSound);
+    f.Require("rainSound", rainSound);
 }
 
 void BattleRainSkill::ShowFx(const Vec3& position, MonsterController& aim, float scale) {

@@ -44,8 +44,8 @@ void NodeConnectScreen::Describe(Fields& f) {
     f.Require("titleImg", titleImg);
     f.Require("titleImgs", titleImgs);
     f.Require("tapToCloseText", tapToCloseText);
-    f.Add("rotateSound", rotateSound);
-    f.Add("unlockedSound", unlockedSound);
+    f.Require("rotateSound", rotateSound);
+    f.Require("unlockedSound", unlockedSound);
     f.Operation("OnClick_Close", this, &NodeConnectScreen::OnClick_Close);
 }
 
