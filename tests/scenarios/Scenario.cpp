@@ -94,18 +94,19 @@ void Scenario::Command(const std::string& line, bool shouldSucceed) {
 }
 
 void Scenario::Check(const std::string& expectation) {
-    if (expectation == "nothing clipped") return ExpectNothingClipped();
+    if (expectation == "nothing clipped") return ExpectNothingAmiss();
     const bool isDenied = expectation.starts_with("no ");
     const auto [kind, wanted] = SplitFirstWord(isDenied ? SplitFirstWord(expectation).second : expectation);
     if (kind != "label" && kind != "control") return ExpectOfAnswer(_lastAnswer, expectation, _remembered);
     Expect(IsShown(kind, wanted) != isDenied, "that {} is {}", kind, isDenied ? "shown" : "not shown");
 }
 
-void Scenario::ExpectNothingClipped() {
+void Scenario::ExpectNothingAmiss() {
     const Json ui = Ask("ui");
     for (const char* kind : {"controls", "labels"}) {
         for (const Json& entry : ui.Get(kind).AsArray()) {
             Expect(!entry.Get("clipped").AsBool(), "{} is clipped", entry.Get("path").AsText());
+            Expect(!entry.Get("unbound").AsBool(), "{} is bound to nothing", entry.Get("path").AsText());
         }
     }
 }

@@ -22,7 +22,8 @@ private:
     std::size_t PlayTable(const std::vector<std::string>& lines, std::size_t start);
     void Command(const std::string& line, bool shouldSucceed);
     void Check(const std::string& expectation);
-    void ExpectNothingClipped();
+    /// Nothing shown is cut off or overflows, and every control that answers a touch is bound to something.
+    void ExpectNothingAmiss();
     bool IsShown(const std::string& kind, const std::string& wanted);
     /// Starts the game when it is not running.
     Json Ask(const std::string& line);

@@ -12,6 +12,7 @@ public:
 
     void Describe(Fields& f) override;
     void OnPointerClick(const Pointer&) override;
+    bool IsHandled() const override { return onClick.HasListeners(); }
 };
 
 }  // namespace vx

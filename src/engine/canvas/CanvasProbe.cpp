@@ -43,6 +43,7 @@ std::vector<Entry> Controls() {
         if (!entry) continue;
         const auto* control = item.object->Get<Control>();
         entry->interactable = item.state.blocksTouches && item.state.interactable && (!control || control->Answers());
+        entry->unbound = entry->interactable && control && !control->IsHandled();
         entry->text = CaptionOf(*item.object);
         controls.push_back(std::move(*entry));
     }

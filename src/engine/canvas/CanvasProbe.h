@@ -21,6 +21,8 @@ struct Entry {
     /// The part of `rect` that masks and the screen leave; tap the middle of this.
     Rect visibleRect;
     bool interactable = false;
+    /// An interactable control that nothing listens to.
+    bool unbound = false;
     /// Its text overflows, or it lies partly off the screen without being in a mask.
     bool clipped = false;
 };

@@ -25,6 +25,8 @@ public:
     /// Whether it is live, interactable and in no group that is not.
     bool Answers() const;
     bool IsPressed() const { return _isPressed; }
+    /// Whether something listens to what it raises, so that a touch on it can reach the game.
+    virtual bool IsHandled() const { return true; }
 
     void OnPointerDown(const Pointer&) override;
     void OnPointerUp(const Pointer&) override;

@@ -27,6 +27,7 @@ public:
     void SetRange(float min, float max);
 
     bool DragsAtOnce() const override { return handle && Answers(); }
+    bool IsHandled() const override { return !handle || onValueChanged.HasListeners(); }
     void OnDrag(const Pointer& pointer) override;
 
 private:

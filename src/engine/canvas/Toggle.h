@@ -18,6 +18,7 @@ public:
     void Describe(Fields& f) override;
     void OnFilled(const Component*) override { Show(); }
     void OnPointerClick(const Pointer& pointer) override;
+    bool IsHandled() const override { return Button::IsHandled() || onValueChanged.HasListeners(); }
 
     bool IsOn() const { return _isOn; }
     void SetOn(bool on);

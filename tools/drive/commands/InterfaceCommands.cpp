@@ -15,6 +15,7 @@ Json DescribeEntries(const std::vector<CanvasProbe::Entry>& entries) {
                                         {"text", entry.text},
                                         {"rect", Json::Array{corner.x, corner.y, size.x, size.y}},
                                         {"interactable", entry.interactable},
+                                        {"unbound", entry.unbound},
                                         {"clipped", entry.clipped}});
     }
     return list;
