@@ -1,5 +1,8 @@
 #include "base/Enum.h"
 #include "drive/Commands.h"
+#include "map/controllers/IndoorMapController.h"
+#include "map/controllers/MainMapController.h"
+#include "map/controllers/WorldMapController.h"
 #include "ui/BaseScreen.h"
 #include "ui/host/GuiManager.h"
 #include "world/player/PlayerController.h"
@@ -27,6 +30,11 @@ void DescribeGameplay(Json& state) {
     state["worldSpeed"] = scene.worldSpeed;
     // A scripted scene holds the player with a factor of 0.
     if (scene.player) state["playerSpeed"] = scene.player->bonusSpeed;
+    // Those of the main map and of the room.
+    if (const WorldMapController* maps = scene.worldMapController.Get()) {
+        state["npcsShown"] =
+            maps->mainMapController->npcHolder->IsActive() && maps->indoorMapController->npcHolder->IsActive();
+    }
 }
 
 const bool registered = AddState(DescribeGameplay) &&

@@ -11,6 +11,15 @@ std::shared_ptr<QuestDataRuntime> CurrentQuest() {
     return QuestData().listMainQuestDataCompleteRuntime.FindIf([&](const auto& q) { return q.questId == current; });
 }
 
+/// The skills held, as "break surf teleport" or a part of it.
+std::string Skills() {
+    std::vector<std::string_view> held;
+    if (UserData().canBreaking) held.emplace_back("break");
+    if (UserData().canSurfing) held.emplace_back("surf");
+    if (UserData().canTeleporting) held.emplace_back("teleport");
+    return fmt::format("{}", fmt::join(held, " "));
+}
+
 /// Adds nothing until the save files have been read.
 void DescribeProgress(Json& state) {
     if (!DataRuntimeManager::CheckIfExist() || !DataRuntimeManager::Instance()->InitDone()) return;
@@ -31,6 +40,13 @@ void DescribeProgress(Json& state) {
     state["levels"] = std::move(levels);
     state["starter"] = UserData().firstMonsterFollow;
     state["badges"] = BagData().badges.size();
+    state["skills"] = Skills();
+    // Of the current world's records.
+    const auto map = WorldData().GetMapDataRuntime(TransformData().currentWorldID);
+    state["waypoints"] =
+        std::ranges::count_if(map->listTeleportWaypointDataRuntimes, [](const auto& w) { return w->isActive; });
+    state["elevatorFloors"] =
+        std::ranges::count_if(map->listIndoorDataRuntime, [](const auto& f) { return f->unlockInElevator; });
 }
 
 const bool registered = AddState(DescribeProgress);
