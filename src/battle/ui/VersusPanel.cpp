@@ -91,7 +91,7 @@ void VersusPanel::OnEnable() {
         default: return;
     }
     // The team pick names the opponent as this panel does.
-    cName = enemy ? enemy->name : std::string();
+    cName = enemy ? enemy->ShownName() : std::string();
     GameplaySceneManager::Instance()->characterView->ShowVersusView(user.currentSkinID, opponent, opponentLevel);
 }
 
