@@ -95,6 +95,11 @@ TEST_F(EngineTest, ALineIsRevealedAsItsTagsSay) {
     EXPECT_EQ(label.GetLabel().VisibleCount(), label.GetLabel().CharacterCount());
     EXPECT_EQ(told.back(), "finished");
 
+    // Where a line may break between words nothing is typed: four letters at thirty a second.
+    label.ReadText("a\u200Bb\u200Bc\u200Bd");
+    RunFor(0.15);
+    EXPECT_EQ(label.GetLabel().VisibleCount(), label.GetLabel().CharacterCount());
+
     told.clear();
     label.ReadText("A long line that a tap cuts short");
     Step();

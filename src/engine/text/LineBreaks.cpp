@@ -3,7 +3,7 @@
 namespace vx {
 namespace {
 
-constexpr std::u32string_view SPACES = U" \t\r\n\u200B\u3000";
+constexpr std::u32string_view SPACES = U" \t\r\n\u3000";
 constexpr std::u32string_view NEVER_FIRST =
     U"!%),.:;?]}"
     U"»’”…‥、。〉》」』】〕〜・ー々ゝゞヽヾ！％），．：；？］｝～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶๆฯ";
@@ -21,7 +21,7 @@ bool IsJapanese(char32_t code) {
 }  // namespace
 
 bool IsBreakingSpace(char32_t code) {
-    return IsIn(code, SPACES);
+    return code == WORD_BREAK || IsIn(code, SPACES);
 }
 
 bool CanBreakBefore(std::u32string_view text, std::size_t index) {

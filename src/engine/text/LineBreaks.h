@@ -4,6 +4,9 @@
 
 namespace vx {
 
+/// Where a line may break between two words that no space parts, as in Thai. It takes no room and is never drawn.
+inline constexpr char32_t WORD_BREAK = 0x200B;
+
 /// Takes no room at the end of a line, which may break after it.
 bool IsBreakingSpace(char32_t code);
 

@@ -6,6 +6,7 @@
 #include "base/Utf8.h"
 #include "engine/fields/Fields.h"
 #include "engine/text/Label.h"
+#include "engine/text/LineBreaks.h"
 
 namespace vx {
 namespace {
@@ -100,6 +101,11 @@ Routine AnimatedLabel::IEReveal(std::vector<Piece> pieces) {
         }
         bool skipped = false;
         for (const char32_t code : DecodeUtf8(piece.text)) {
+            // Nothing is typed where a line may break between words.
+            if (code == WORD_BREAK) {
+                label.SetVisibleCount(++visible);
+                continue;
+            }
             onTextReveal.Raise(EncodeUtf8(std::u32string_view(&code, 1)));
             label.SetVisibleCount(++visible);
             if (canSkip) {

@@ -10,6 +10,7 @@
 #include "core/services/DialogTextConfig.h"
 #include "core/services/FontAssetSO.h"
 #include "engine/text/Font.h"
+#include "engine/text/LineBreaks.h"
 
 namespace vx::bake {
 
@@ -204,9 +205,9 @@ void CheckGlyphs(const std::string& id) {
             const std::string& text = row.GetText(language);
             if (text == row.en && language != SystemLanguage::English) continue;
             for (const char32_t code : DecodeUtf8(text)) {
-                Expect(code == '\n' || code == ThaiWords::BREAK ||
-                           (fonts.font->HasGlyph(code) && fonts.oFont->HasGlyph(code)),
-                       "{}: the {} fonts lack U+{:04X}", row.key, member.name, static_cast<unsigned>(code));
+                Expect(
+                    code == '\n' || code == WORD_BREAK || (fonts.font->HasGlyph(code) && fonts.oFont->HasGlyph(code)),
+                    "{}: the {} fonts lack U+{:04X}", row.key, member.name, static_cast<unsigned>(code));
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/Utf8.h"
+#include "engine/text/LineBreaks.h"
 
 namespace vx::bake {
 namespace {
@@ -93,7 +94,7 @@ std::string ThaiWords::MarkBreaks(std::string_view text, std::vector<std::string
             marked += codes[begin++];
             continue;
         }
-        if (begin > 0 && (codes[begin - 1] == U'ๆ' || codes[begin - 1] == U'ฯ')) marked += BREAK;
+        if (begin > 0 && (codes[begin - 1] == U'ๆ' || codes[begin - 1] == U'ฯ')) marked += WORD_BREAK;
         std::size_t end = begin;
         while (end < codes.size() && IsThaiLetter(codes[end])) ++end;
         const std::vector<Piece> pieces = Split(std::u32string_view(codes).substr(begin, end - begin));
@@ -102,7 +103,7 @@ std::string ThaiWords::MarkBreaks(std::string_view text, std::vector<std::string
         std::u32string shown;
         bool isWhole = true;
         for (const Piece& piece : pieces) {
-            if (&piece != &pieces.front()) marked += BREAK;
+            if (&piece != &pieces.front()) marked += WORD_BREAK;
             marked += piece.letters;
             shown += piece.isWord ? std::u32string(piece.letters) : U"[" + std::u32string(piece.letters) + U"]";
             isWhole &= piece.isWord;

@@ -6,18 +6,15 @@
 
 namespace vx::bake {
 
-/// The words of Thai, which puts no spaces between them. The game breaks lines only at spaces and at U+200B, which
-/// the bake puts between the words that it finds.
+/// The words of Thai, which puts no spaces between them. The game breaks its lines only at spaces and at the
+/// WORD_BREAK that the bake puts between the words that it finds.
 class ThaiWords {
 public:
-    /// Zero wide and never drawn.
-    static constexpr char32_t BREAK = 0x200B;
-
     /// One word or more a line, apart by spaces. '#' starts a comment.
     explicit ThaiWords(std::string_view list);
 
-    /// The text with U+200B between each two words of its Thai. Letters that no word covers are kept together, and
-    /// their run is added to `unknown` with them in brackets.
+    /// The text with a WORD_BREAK between each two words of its Thai. Letters that no word covers are kept together,
+    /// and their run is added to `unknown` with them in brackets.
     std::string MarkBreaks(std::string_view text, std::vector<std::string>& unknown) const;
 
 private:
