@@ -52,8 +52,10 @@ Path LengthsFile() {
 }
 
 Lengths LastLengths() try {
+    // The parsed list is kept while its members are read: a loop over a temporary's member would read freed names.
+    const Json list = Json::Parse(ReadFile(LengthsFile()));
     Lengths lengths;
-    for (const auto& [name, seconds] : Json::Parse(ReadFile(LengthsFile())).AsObject()) {
+    for (const auto& [name, seconds] : list.AsObject()) {
         lengths[name] = seconds.AsNumber();
     }
     return lengths;
