@@ -2,6 +2,7 @@
 #include "core/services/PlayerPrefsManager.h"
 #include "engine/canvas/Slider.h"
 #include "engine/text/Label.h"
+#include "progression/journey/ComingSoonPopup.h"
 #include "ui/BasePanel.h"
 #include "ui/GameplayTest.h"
 #include "ui/home/HomeScreen.h"
@@ -32,7 +33,7 @@ TEST_F(PopupsTest, ShowingAPopupThatIsClosingEndsTheCloseFirst) {
     EXPECT_EQ(PlayerPrefsManager::SoundFX(), 1);
 }
 
-TEST_F(PopupsTest, OnlyAGoodRatingOpensTheStore) {
+TEST_F(PopupsTest, EveryRatingIsThankedAndOnlyAGoodOneOpensTheStore) {
     platform->configuration.Set("storeLink", "store:");
     const std::pair<std::string, bool> ratings[]{{"", true}, {"Star3", false}, {"Star4", true}};
     for (const auto& [star, opensStore] : ratings) {
@@ -45,6 +46,12 @@ TEST_F(PopupsTest, OnlyAGoodRatingOpensTheStore) {
         EXPECT_EQ(std::exchange(platform->GetDevice().openedUrls, {}),
                   std::vector<std::string>(opensStore, "store:org.vornix.game"))
             << star;
+        // Every rating is thanked for, by a popup that counts five seconds down and closes itself.
+        ComingSoonPopup& thanks = *Gui().homeScreen->ratePopup->thanksPopup;
+        RunFor(4.5);
+        EXPECT_THAT(thanks.textComingSoon->Text(), testing::HasSubstr("Auto close after 1."));
+        RunFor(1.5);
+        EXPECT_FALSE(thanks.IsActive());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/fields/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "platform/Platform.h"
+#include "progression/journey/ComingSoonPopup.h"
 
 namespace vx {
 
@@ -18,6 +19,7 @@ VX_REGISTER(RatePopup);
 void RatePopup::Describe(Fields& f) {
     BasePopup::Describe(f);
     f.Require("stars", stars);
+    f.Add("thanksPopup", thanksPopup);
     f.Operation("OnClickStar", this, &RatePopup::OnClickStar);
     f.Operation("OnClick_Rate", this, &RatePopup::OnClick_Rate);
     f.Operation("OnClick_Later", this, &RatePopup::OnClick_Later);
@@ -51,6 +53,10 @@ void RatePopup::OnClickStar(int index) {
 void RatePopup::OnClick_Rate() {
     UserOfferData().HasRateGame = true;
     Close();
+    if (thanksPopup) {
+        thanksPopup->Show();
+        thanksPopup->StartCountdown();
+    }
     const std::string prefix = Platform::Get().configuration.Text("storeLink");
     if (rateIndex < FIRST_GOOD_INDEX || prefix.empty()) return;
     Platform::Get().GetDevice().OpenUrl(prefix + std::string(Platform::APPLICATION_IDENTIFIER));

@@ -6,10 +6,14 @@
 
 namespace vx {
 
-/// Asks for a rating, and leads a player who gives four or five stars to the store.
+class ComingSoonPopup;
+
+/// Asks for a rating, and leads a player who gives four or five stars to the store. A rating is thanked for.
 class RatePopup : public BasePopup {
 public:
     std::vector<Ref<Object>> stars;
+    /// Shown once a rating is given; the screen that holds both popups sets it.
+    Ref<ComingSoonPopup> thanksPopup;
     /// The last star chosen, counted from 0. Until one is, it counts as the best.
     int rateIndex = 5;
 
