@@ -58,6 +58,8 @@ std::vector<FontFace::Glyph> FontFace::Shape(std::u32string_view run) const {
     // Left unset, the language would come from the process's locale.
     hb_buffer_set_language(buffer.get(), hb_language_from_string("und", -1));
     hb_buffer_guess_segment_properties(buffer.get());
+    // Characters that are never drawn, such as a break between words, give no glyph.
+    hb_buffer_set_flags(buffer.get(), HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
     hb_shape(_handles->shaper.get(), buffer.get(), &NO_LIGATURES, 1);
 
     unsigned count = 0;

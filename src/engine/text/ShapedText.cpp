@@ -41,7 +41,8 @@ ShapedText::ShapedText(std::vector<StyledCharacter> text, const Font& font) : ch
 
     for (std::size_t start = 0, end = 1; start < codes.size(); start = end++) {
         if (faces[start]) {
-            while (end < codes.size() && faces[end] == faces[start]) ++end;
+            // A break between words is shaped away inside its run, rather than cutting the run in two.
+            while (end < codes.size() && (faces[end] == faces[start] || codes[end] == WORD_BREAK)) ++end;
             AddRun(clusters, std::u32string_view(codes).substr(start, end - start), start, *faces[start]);
         } else {
             clusters.push_back({.character = start, .advance = characters[start].sprite ? SPRITE_SIDE : 0});
