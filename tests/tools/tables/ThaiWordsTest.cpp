@@ -24,6 +24,7 @@ TEST(ThaiWordsTest, BreaksOnlyBetweenWordsAndReportsWhatNoWordCovers) {
         // Letters that no word covers stay together, with their vowels and tones: "เท" ends before a vowel here.
         {"ไปแบรมเบิลทะเล", "ไป|แบรมเบิล|ทะเล", "ไป[แบรมเบิล]ทะเล"},
         {"ไปเที่", "ไป|เที่", "ไป[เที่]"},
+        {"ไป ส.", "ไป ส.", ""},
         {"Hello", "Hello", ""},
     };
     for (const auto& [text, marked, unknown] : cases) {

@@ -97,7 +97,8 @@ std::string ThaiWords::MarkBreaks(std::string_view text, std::vector<std::string
         if (begin > 0 && (codes[begin - 1] == U'ๆ' || codes[begin - 1] == U'ฯ')) marked += WORD_BREAK;
         std::size_t end = begin;
         while (end < codes.size() && IsThaiLetter(codes[end])) ++end;
-        const std::vector<Piece> pieces = Split(std::u32string_view(codes).substr(begin, end - begin));
+        const std::u32string_view run = std::u32string_view(codes).substr(begin, end - begin);
+        const std::vector<Piece> pieces = Split(run);
         begin = end;
 
         std::u32string shown;
@@ -108,7 +109,8 @@ std::string ThaiWords::MarkBreaks(std::string_view text, std::vector<std::string
             shown += piece.isWord ? std::u32string(piece.letters) : U"[" + std::u32string(piece.letters) + U"]";
             isWhole &= piece.isWord;
         }
-        if (!isWhole) unknown.push_back(EncodeUtf8(shown));
+        // A letter by itself, such as an initial, has nothing to break.
+        if (!isWhole && run.size() > 1) unknown.push_back(EncodeUtf8(shown));
     }
     return EncodeUtf8(marked);
 }

@@ -14,7 +14,7 @@ public:
     explicit ThaiWords(std::string_view list);
 
     /// The text with a WORD_BREAK between each two words of its Thai. Letters that no word covers are kept together,
-    /// and their run is added to `unknown` with them in brackets.
+    /// and their run, unless it is one letter, is added to `unknown` with them in brackets.
     std::string MarkBreaks(std::string_view text, std::vector<std::string>& unknown) const;
 
 private:
