@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Plays a new game in the real program's window on a virtual X display, by real pointer and key events: the opening,
-the character creator and the camera shot over the village, then walks by keys and by a finger's drag. It takes the
-focus away and back, hides and shows the window, resizes it, closes it as a window manager would, and starts the game
-again to see it carry on where it was closed; that second run ends by SIGTERM. Pictures, logs and the data folder stay in the output folder.
+the character creator, the camera shot over the village and the battle against the rival at the gate, then walks by
+keys and by a finger's drag. It takes the focus away and back, hides and shows the window, resizes it, closes it as a
+window manager would, and starts the game again to see it carry on where it was closed; that second run ends by
+SIGTERM. Pictures, logs and the data folder stay in the output folder.
 
 Where to press comes from the driver, which lays out the same screens at the same size."""
 
@@ -83,12 +84,116 @@ class Layout:
         return {control["name"]: control["rect"] for control in answer["controls"]}
 
 
-def read_events(data, name):
+class Driver:
+    """The driver, asked one command at a time: for screens that only show after the taps that an answer places."""
+
+    def __init__(self, bin_folder, size):
+        self._process = subprocess.Popen([bin_folder / "vornix-drive", "--seed", "1", "--size", f"{size[0]}x{size[1]}"],
+                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                         text=True)
+
+    def ask(self, command):
+        self._process.stdin.write(command + "\n")
+        self._process.stdin.flush()
+        return json.loads(self._process.stdout.readline())
+
+    def must(self, command):
+        answer = self.ask(command)
+        expect(answer["ok"], f"the driver failed at {command}: {answer}")
+        return answer
+
+    def controls(self):
+        """The visible controls by name; of several with one name, the first."""
+        found = {}
+        for control in self.must("ui")["controls"]:
+            found.setdefault(control["name"], control["rect"])
+        return found
+
+    def close(self):
+        self._process.stdin.close()
+        self._process.wait(60)
+
+
+def tap(rect):
+    """The driver's tap on the middle of a control's [x, y, w, h]."""
+    return f"tap {round(rect[0] + rect[2] / 2)} {round(rect[1] + rect[3] / 2)}"
+
+
+class RivalLayout:
+    """The meeting with the rival at the village gate and the battle that follows, played in the driver the way the
+    window plays them: walked to by keys, the talk tapped through, the first creature picked and sent, the strike
+    pressed until the battle is won, and the victory and the quest's reward closed. Each screen leaves its controls
+    and a picture to wait for."""
+
+    # From the house's door to the path, then up it until the rival steps in.
+    TO_THE_PATH = 1.25
+
+    def __init__(self, bin_folder, out):
+        driver = Driver(bin_folder, SIZE)
+        driver.must("play creation")
+        driver.must(f"stick 1 0 {self.TO_THE_PATH}")
+        # The stick is covered once the talk begins.
+        for _ in range(20):
+            if not driver.ask("stick 0 1 0.5")["ok"]:
+                break
+        driver.must("until control=Skip 10")
+        self.talk = driver.controls()["Skip"]
+        while "Skip" in driver.controls():
+            driver.ask("press Skip")
+            driver.must("wait 0.2")
+        driver.must("until screen=ZKRGuiManager 10")
+        self.versus = next(label["rect"] for label in driver.must("ui")["labels"] if label["text"] == "VS")
+        self.versus_picture = self._shot(driver, out, "versus")
+        driver.must("wait 4")
+        pick = driver.controls()
+        self.card, self.ready = pick["pick_card"], pick["Ready"]
+        self.pick_picture = self._shot(driver, out, "pick")
+        driver.must(tap(self.card))
+        driver.must("wait 1")
+        driver.must(tap(self.ready))
+        driver.must("until control=selection_card 20")
+        driver.must("wait 1")
+        self.send = driver.controls()["selection_card"]
+        # The card shows the creature, which the window's player chose differently: the prompt above it does not.
+        self.prompt = max(driver.must("ui")["labels"], key=lambda label: len(label["text"]))["rect"]
+        self.send_picture = self._shot(driver, out, "send")
+        driver.must(tap(self.send))
+        driver.must("until control=Strike 20")
+        self.strike = driver.controls()["Strike"]
+        self.strike_picture = self._shot(driver, out, "strike")
+        while not driver.ask("until control=Continue 1")["ok"]:
+            driver.ask(tap(self.strike))
+        driver.must("wait 1")
+        self.victory = driver.controls()["Continue"]
+        self.victory_picture = self._shot(driver, out, "victory")
+        driver.must(tap(self.victory))
+        while not driver.ask("until control=Continue 0.8")["ok"]:
+            driver.ask(tap(self.talk))
+        driver.must("wait 1")
+        self.reward = driver.controls()["Continue"]
+        self.reward_picture = self._shot(driver, out, "reward")
+        driver.close()
+
+    @staticmethod
+    def _shot(driver, out, name):
+        path = out / f"driver-rival-{name}.png"
+        driver.must(f"shot {path}")
+        return Picture.from_png(path)
+
+
+def logged_events(data):
     path = data / "events.jsonl"
     if not path.exists():
         return []
-    events = [json.loads(line) for line in path.read_text().splitlines() if line.strip()]
-    return [event["params"] for event in events if event["name"] == name]
+    return [json.loads(line) for line in path.read_text().splitlines() if line.strip()]
+
+
+def read_events(data, name):
+    return [event["params"] for event in logged_events(data) if event["name"] == name]
+
+
+def event_names(data):
+    return [event["name"] for event in logged_events(data)]
 
 
 def read_record(data, name):
@@ -166,6 +271,18 @@ class Game:
         self.display.xdotool("keydown", key)
         time.sleep(seconds)
         self.display.xdotool("keyup", key)
+
+    def press_until(self, rect, done, seconds, every):
+        """Taps a control every so often until `done()` holds."""
+        deadline = time.monotonic() + seconds
+        while not done():
+            self.expect_running()
+            expect(time.monotonic() < deadline, f"tapping {rect} for {seconds} s led nowhere")
+            self.press(rect)
+            time.sleep(every)
+
+    def looks_like(self, reference, rect):
+        return self.display.picture(self.window).difference(reference, rect) < 0.1
 
     def wait_until_looks_like(self, reference, rect, seconds):
         """Waits until the window shows what `reference` shows inside `rect`: a control that the driver sees there."""
@@ -263,6 +380,38 @@ def play_opening(game, layout, out):
     return reference
 
 
+def play_rival(game, rival, out):
+    """To the gate by keys, where the rival stops the player for a talk and a battle, which taps win."""
+    game.hold_key("Right", RivalLayout.TO_THE_PATH)
+    # The rival steps in on the way up the path; the talk holds the player still until it is tapped through.
+    game.hold_key("Up", 4)
+    game.picture(out, "05-rival-1-talk")
+    # The talk gives way to the versus screen, and then to the battle's lessons, whose pointers would take a tap
+    # anywhere for their control: the taps stop at the versus screen.
+    game.press_until(rival.talk, lambda: game.looks_like(rival.versus_picture, rival.versus), 30, 0.7)
+    game.wait_until_looks_like(rival.pick_picture, rival.ready, 20)
+    game.picture(out, "05-rival-2-pick")
+    game.press(rival.card)
+    time.sleep(1)
+    game.press(rival.ready)
+    game.wait_until_looks_like(rival.send_picture, rival.prompt, 20)
+    game.press(rival.send)
+    game.wait_until_looks_like(rival.strike_picture, rival.strike, 20)
+    game.picture(out, "05-rival-3-strike")
+    game.press_until(rival.strike, lambda: game.looks_like(rival.victory_picture, rival.victory), 90, 1)
+    # The event is named after the starter's element.
+    expect(any(name.endswith("_Battle_Win_00_m_300") for name in event_names(game.data)),
+           "the battle ended without a win over the rival")
+    game.picture(out, "05-rival-4-victory")
+    game.press(rival.victory)
+    game.press_until(rival.talk, lambda: game.looks_like(rival.reward_picture, rival.reward), 30, 0.8)
+    game.picture(out, "05-rival-5-reward")
+    game.press(rival.reward)
+    game.wait_for_event("Quest_Start_01_00", 10)
+    time.sleep(1)
+    game.picture(out, "05-rival-6-after")
+
+
 def walk(game, out):
     """Away from the house's door behind the player, by the arrow and WASD keys and by a finger on the stick."""
     game.hold_key("s", 1.0)
@@ -354,12 +503,14 @@ def play(args):
     for old in (data, out / "driver-data"):
         shutil.rmtree(old, ignore_errors=True)
     layout = Layout(args.bin, out)
+    rival = RivalLayout(args.bin, out)
     display = Display()
     other = display.open_window(1300, 900, 200, 200)
     game = None
     try:
         game = Game(display, args.bin, data, out / "game.log")
         home = play_opening(game, layout, out)
+        play_rival(game, rival, out)
         walk(game, out)
         stepped = play_focus(game, layout, other)
         play_sizes(game, layout, out, home)
