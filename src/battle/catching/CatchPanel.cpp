@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Format.h"
+#include "battle/skills/PassiveSkillView.h"
 #include "battle/skills/SkillButtonUI.h"
 #include "battle/state/BattleState.h"
 #include "battle/ui/BattleScreen.h"
@@ -9,11 +10,9 @@
 #include "core/data/DataConfigManager.h"
 #include "core/data/DatasSO.h"
 #include "core/data/MonsterDataConfig.h"
-#include "core/data/UserMonsterPassiveSkillDataRuntime.h"
 #include "core/save/SavedData.h"
 #include "core/save/records/OtherDataRuntime.h"
 #include "core/save/records/UserBagDataRuntime.h"
-#include "core/services/FontHandler.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/TextureView.h"
@@ -127,24 +126,9 @@ void CatchPanel::UpdateMonsterInfo() {
 
 void CatchPanel::UpdateMonsterSkill(int id) {
     const MonsterDataConfig& species = DataConfigManager::Instance()->GetMonsterDataConfig(id);
-    const bool hasPassive = !species.passives.empty();
-    if (hasPassive) {
-        const UserMonsterPassiveSkillDataRuntime& passive =
-            DatasSO::Instance()->GetPassiveSkillDataRuntime(species.passives.front());
-        for (Label* text : {passiveName.Get(), passiveDes.Get()}) text->SetFont(FontHandler::GetFontAsset(true));
-        passiveName->SetText(passive.nameKey.Text());
-        passiveDes->SetText(passive.desKey.Text());
-        for (const auto& [icon, sprite] :
-             {std::pair{passiveMainIcon.Get(), &passive.mainIcon}, std::pair{passiveSubIcon.Get(), &passive.subIcon}}) {
-            icon->SetActive(static_cast<bool>(*sprite));
-            if (*sprite) icon->SetSprite(*sprite);
-        }
-    } else {
-        passiveName->SetText("");
-        passiveDes->SetText("");
-        passiveMainIcon->SetActive(false);
-        passiveSubIcon->SetActive(false);
-    }
+    ShowPassiveSkill(
+        species.passives.empty() ? nullptr : &DatasSO::Instance()->GetPassiveSkillDataRuntime(species.passives.front()),
+        *passiveName, *passiveDes, *passiveMainIcon, *passiveSubIcon);
     // No popup: a tap on a skill here does nothing.
     for (int slot = 0; slot < std::ssize(skillButtonUI); ++slot) {
         SkillButtonUI& button = *skillButtonUI[slot];

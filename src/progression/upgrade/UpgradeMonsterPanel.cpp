@@ -1,17 +1,16 @@
 #include "progression/upgrade/UpgradeMonsterPanel.h"
 
 #include "base/Format.h"
+#include "battle/skills/PassiveSkillView.h"
 #include "battle/skills/SkillButtonUI.h"
 #include "battle/skills/SkillPopup.h"
 #include "core/data/AssetsSO.h"
 #include "core/data/DataConfigManager.h"
 #include "core/data/DatasSO.h"
 #include "core/data/SkillDataAssetsSO.h"
-#include "core/data/UserMonsterPassiveSkillDataRuntime.h"
 #include "core/data/ViewAssetSO.h"
 #include "core/save/SavedData.h"
 #include "core/services/AudioManager.h"
-#include "core/services/FontHandler.h"
 #include "core/services/VibrationExtension.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
@@ -376,16 +375,8 @@ void UpgradeMonsterPanel::UpdateSkills() {
 }
 
 void UpgradeMonsterPanel::UpdatePassiveSkill() {
-    const UserMonsterPassiveSkillDataRuntime& passive =
-        DatasSO::Instance()->GetPassiveSkillDataRuntime(rawData.passives.at(0));
-    passiveName->SetFont(FontHandler::GetFontAsset(true));
-    passiveDes->SetFont(FontHandler::GetFontAsset(true));
-    passiveName->SetText(passive.nameKey.Text());
-    passiveDes->SetText(passive.desKey.Text());
-    passiveMainIcon->SetActive(static_cast<bool>(passive.mainIcon));
-    if (passive.mainIcon) passiveMainIcon->SetSprite(passive.mainIcon);
-    passiveSubIcon->SetActive(static_cast<bool>(passive.subIcon));
-    if (passive.subIcon) passiveSubIcon->SetSprite(passive.subIcon);
+    ShowPassiveSkill(&DatasSO::Instance()->GetPassiveSkillDataRuntime(rawData.passives.at(0)), *passiveName,
+                     *passiveDes, *passiveMainIcon, *passiveSubIcon);
 }
 
 void UpgradeMonsterPanel::ResetFeedPool() {
