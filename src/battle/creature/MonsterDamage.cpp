@@ -161,6 +161,10 @@ void MonsterController::ShowHit(float atk, float healthBefore, bool isCrit) {
     const std::string shown = ToText(std::min(atk, healthBefore));
     const Vec3 at = hitPoint ? hitPoint->Position() : Position();
     if (isCrit) {
+        // A strike whose timing bar was stopped at its best rings louder than a plain critical.
+        const AudioAssetSO& clips = AudioManager::Clips();
+        AudioManager::Instance()->PlaySoundSFX(BonusDamage() == FULL_SPECIAL ? clips.superCritAtkSFx
+                                                                             : clips.critAtkSFx);
         Toast(Position(), "<color=red>Crit</color> -" + shown);
         effects.SpawnPowEffect(at);
         Say("CritDescription", Named(*this));
@@ -289,6 +293,7 @@ bool MonsterController::GetCrit() {
 
 void MonsterController::MonsterFaintedHandle() {
     stillAlive = false;
+    AudioManager::Instance()->PlaySoundSFX(AudioManager::Clips().fainted1Sfx);
     const Ref<ZKR::GamePlayManager> manager = ZKR::GamePlayManager::Instance();
     if (manager && manager->CatchingMode && IsOpponent()) {
         // The body stays on the field to be caught.
@@ -325,6 +330,7 @@ void MonsterController::MonsterFaintedHandle() {
 }
 
 Routine MonsterController::IEFaintOut() {
+    AudioManager::Instance()->PlaySoundSFX(AudioManager::Clips().fainted2Sfx);
     co_await IEBlinkOut();
     auto* model = GetObject().GetInChildren<ModelRenderer>();
     const Vec3 root = model ? model->PositionOf("root") : Position();

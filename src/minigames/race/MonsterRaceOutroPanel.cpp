@@ -136,7 +136,7 @@ void MonsterRaceOutroPanel::OnPreShow() {
                 .Join(Tweens::Scale(star.imageStar->GetObject(), 1, 0.5f).SetEase(Ease::OutSine))
                 .AppendCallback([&star] {
                     if (star.particleStarBurst) star.particleStarBurst->Play();
-                    AudioManager::Instance()->PlaySoundBtnUpgrade();
+                    AudioManager::Instance()->PlaySoundStar();
                 });
             if (i > 0) sequence.AppendInterval(0.2f);
         }
