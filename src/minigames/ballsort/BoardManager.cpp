@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "core/save/SavedData.h"
+#include "core/services/AudioManager.h"
 #include "engine/canvas/Button.h"
 #include "engine/console/Console.h"
 #include "engine/fields/Fields.h"
@@ -284,6 +285,7 @@ void BoardManager::onTubeFinished(CaiLo& tube) {
             if (!finished || finished->GetObject().IsDoomed()) return;
             Object& confetti = prefabConfetti.Instantiate(&finished->GetObject());
             confetti.SetLocalPosition(Vec3(0));
+            if (const Ref<AudioManager> audio = AudioManager::Instance()) audio->PlaySoundConfetti();
             Ref<Object> made = confetti;
             doSmthAfter(CONFETTI_SECONDS, [made] {
                 if (made) made->Destroy();
