@@ -138,9 +138,7 @@ class RivalLayout:
                 break
         driver.must("until control=Skip 10")
         self.talk = driver.controls()["Skip"]
-        while "Skip" in driver.controls():
-            driver.ask("press Skip")
-            driver.must("wait 0.2")
+        self._until(driver, lambda: "Skip" not in driver.controls(), ["press Skip", "wait 0.2"], 100)
         driver.must("until screen=ZKRGuiManager 10")
         self.versus = next(label["rect"] for label in driver.must("ui")["labels"] if label["text"] == "VS")
         self.versus_picture = self._shot(driver, out, "versus")
@@ -161,18 +159,26 @@ class RivalLayout:
         driver.must("until control=Strike 20")
         self.strike = driver.controls()["Strike"]
         self.strike_picture = self._shot(driver, out, "strike")
-        while not driver.ask("until control=Continue 1")["ok"]:
-            driver.ask(tap(self.strike))
+        self._until(driver, lambda: driver.ask("until control=Continue 0.5")["ok"], [tap(self.strike)], 120)
         driver.must("wait 1")
         self.victory = driver.controls()["Continue"]
         self.victory_picture = self._shot(driver, out, "victory")
         driver.must(tap(self.victory))
-        while not driver.ask("until control=Continue 0.8")["ok"]:
-            driver.ask(tap(self.talk))
+        self._until(driver, lambda: driver.ask("until control=Continue 0.5")["ok"], [tap(self.talk)], 40)
         driver.must("wait 1")
         self.reward = driver.controls()["Continue"]
         self.reward_picture = self._shot(driver, out, "reward")
         driver.close()
+
+    @staticmethod
+    def _until(driver, done, commands, tries):
+        """Gives the commands, which may fail while the screen changes, until `done()` holds."""
+        for _ in range(tries):
+            if done():
+                return
+            for command in commands:
+                driver.ask(command)
+        raise Failure(f"the driver's {commands} led nowhere in {tries} tries")
 
     @staticmethod
     def _shot(driver, out, name):
