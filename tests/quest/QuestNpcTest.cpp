@@ -390,6 +390,9 @@ TEST_F(QuestNpcTest, TheBakeRefusesAQuestNpcThatBreaksARule) {
         {Npc("NPCMonsterNormalQuest", R"("data": {"localModelScale": [1, 1, 1]})"), "needs its data.monsters"},
         {Npc("NPCStaticQuest", R"("data": {"localModelScale": [1, 1, 1]})"), "randomContents is empty"},
         {Npc("NPCStaticQuest", R"("randomContents": {LINES})"), "needs its localModelScale"},
+        // A person's name is the key of its text, not the text itself.
+        {Npc("NPCStaticQuest", R"("data": {"name": "Posy", "localModelScale": [1, 1, 1]}, "randomContents": {LINES})"),
+         "there is no text 'Posy'"},
         // No stage of the step lets it be fought or talk, so what it would report never comes.
         {Npc("NPCTrainerNormalQuest", trainer + R"(, "onLoseFight": "CompleteQuestStep")"), "no stage lets"},
         {Npc("NPCStaticQuest", R"("data": {"localModelScale": [1, 1, 1]}, "randomContents": {LINES},
