@@ -1,6 +1,7 @@
 #include "scenarios/Scenario.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iomanip>
 #include <sstream>
 
@@ -29,8 +30,9 @@ void Scenario::Play(const std::string& script) {
     std::istringstream text(script);
     for (std::string line; std::getline(text, line);) lines.push_back(line);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (SplitFirstWord(lines[i]).first == "table") {
-            i = PlayTable(lines, i);
+        const std::string verb = SplitFirstWord(lines[i]).first;
+        if (verb == "table" || verb == "repeat") {
+            i = verb == "table" ? PlayTable(lines, i) : PlayRepeat(lines, i);
             continue;
         }
         At(fmt::format("line {} ({})", i + 1, lines[i]), [&] { PlayLine(lines[i]); });
@@ -49,8 +51,7 @@ std::size_t Scenario::PlayTable(const std::vector<std::string>& lines, std::size
            [&] { Expect(rows.back().second.size() == columns.size(), "a row needs {} values", columns.size()); });
     }
     const std::size_t body = i;
-    while (i < lines.size() && SplitFirstWord(lines[i]).first != "end") ++i;
-    At(fmt::format("line {}", start + 1), [&] { Expect(i < lines.size(), "the table has no end"); });
+    i = EndOf(lines, start, body);
     for (const auto& [rowLine, values] : rows) {
         for (std::size_t j = body; j < i; ++j) {
             std::string line = lines[j];
@@ -62,6 +63,31 @@ std::size_t Scenario::PlayTable(const std::vector<std::string>& lines, std::size
             At(fmt::format("line {} for the row of line {} ({})", j + 1, rowLine + 1, line), [&] { PlayLine(line); });
         }
     }
+    return i;
+}
+
+std::size_t Scenario::PlayRepeat(const std::vector<std::string>& lines, std::size_t start) {
+    int rounds = 0;
+    At(fmt::format("line {}", start + 1), [&] {
+        const std::string count = SplitFirstWord(lines[start]).second;
+        const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), rounds);
+        Expect(error == std::errc() && end == count.data() + count.size() && rounds > 0,
+               "repeat takes a count above 0, not \"{}\"", count);
+    });
+    const std::size_t end = EndOf(lines, start, start + 1);
+    for (int round = 1; round <= rounds; ++round) {
+        for (std::size_t j = start + 1; j < end; ++j) {
+            At(fmt::format("line {} in round {} ({})", j + 1, round, lines[j]), [&] { PlayLine(lines[j]); });
+        }
+    }
+    return end;
+}
+
+std::size_t Scenario::EndOf(const std::vector<std::string>& lines, std::size_t start, std::size_t body) {
+    std::size_t i = body;
+    while (i < lines.size() && SplitFirstWord(lines[i]).first != "end") ++i;
+    At(fmt::format("line {}", start + 1),
+       [&] { Expect(i < lines.size(), "the {} has no end", SplitFirstWord(lines[start]).first); });
     return i;
 }
 
@@ -90,7 +116,12 @@ void Scenario::Command(const std::string& line, bool shouldSucceed) {
     const bool hasSucceeded = _lastAnswer.Get("ok").AsBool();
     _hasRefusedCommand |= !hasSucceeded;
     if (hasSucceeded == shouldSucceed) return;
-    Fail("{}", hasSucceeded ? "it should have failed" : _lastAnswer.Get("error").AsText());
+    if (hasSucceeded) Fail("it should have failed");
+    // What else a failure answers, such as how far it got, goes with its error.
+    Json rest = _lastAnswer;
+    rest.Take("ok");
+    const std::string error = rest.Take("error").AsText();
+    Fail("{}{}", error, rest.AsObject().empty() ? "" : " " + rest.Dump());
 }
 
 void Scenario::Check(const std::string& expectation) {

@@ -20,6 +20,10 @@ private:
     void PlayLine(const std::string& line);
     /// Plays the lines after a table's rows, up to its end, once for each row; returns the place of the end.
     std::size_t PlayTable(const std::vector<std::string>& lines, std::size_t start);
+    /// Plays the lines up to its end that many times; returns the place of the end.
+    std::size_t PlayRepeat(const std::vector<std::string>& lines, std::size_t start);
+    /// The place of the `end` that closes what starts at `start`, looked for from `body` on.
+    static std::size_t EndOf(const std::vector<std::string>& lines, std::size_t start, std::size_t body);
     void Command(const std::string& line, bool shouldSucceed);
     void Check(const std::string& expectation);
     /// Nothing shown is cut off or overflows, and every control that answers a touch is bound to something.

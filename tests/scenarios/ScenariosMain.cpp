@@ -28,9 +28,15 @@ std::vector<std::string> AllNames() {
     return names;
 }
 
+/// The folder of scenarios that take minutes each, played only when named.
+constexpr std::string_view LONG_FOLDER = "long/";
+
 std::vector<std::string> Select(const std::vector<std::string>& wanted) {
     std::vector<std::string> names = AllNames();
-    if (wanted.empty()) return names;
+    if (wanted.empty()) {
+        std::erase_if(names, [](const std::string& name) { return name.starts_with(LONG_FOLDER); });
+        return names;
+    }
     const auto matches = [](const std::string& name, const std::string& wish) {
         return (name + '/').starts_with(wish + '/');
     };
@@ -94,7 +100,7 @@ std::optional<double> Play(const std::string& name) try {
 }  // namespace
 }  // namespace vx
 
-/// Plays the named scenarios or folders of them, or else all, side by side, the longest first.
+/// Plays the named scenarios or folders of them, or else all but the long ones, side by side, the longest first.
 int main(int argc, char** argv) try {
     std::vector<std::string> names = vx::Select({argv + 1, argv + argc});
     vx::Lengths lengths = vx::LastLengths();

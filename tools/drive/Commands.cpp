@@ -31,7 +31,13 @@ Json Run(Driver& driver, Arguments arguments) {
     const bool hasTwoWords = next != commands.end() && next->first.starts_with(name + ' ');
     if (hasTwoWords && !arguments.IsEmpty()) name += ' ' + arguments.Word();
     const Command command = Find(commands, name, "command");
-    return At(name, [&] { return command(driver, arguments); });
+    try {
+        return command(driver, arguments);
+    } catch (const FailureWith& failure) {
+        throw FailureWith(fmt::format("{}: {}", name, failure.what()), failure.Members());
+    } catch (const std::exception& error) {
+        Fail("{}: {}", name, error.what());
+    }
 }
 
 }  // namespace
@@ -53,6 +59,11 @@ Json Execute(Driver& driver, std::string_view line) try {
     Json answer = Run(driver, Arguments(line));
     if (answer.IsNull()) answer = Json::Members();
     answer.AsObject().emplace(answer.AsObject().begin(), "ok", true);
+    return answer;
+} catch (const FailureWith& failure) {
+    Json answer = failure.Members();
+    auto& members = answer.AsObject();
+    members.insert(members.begin(), {{"ok", false}, {"error", failure.what()}});
     return answer;
 } catch (const std::exception& error) {
     return Json::Members{{"ok", false}, {"error", error.what()}};

@@ -20,6 +20,16 @@ using StatePart = void (*)(Json& state);
 /// Whether `until KEY=value` holds now.
 using Condition = bool (*)(const std::string& value);
 
+/// A failure whose answer carries members beside the error, such as how far a long command had got.
+class FailureWith : public Error {
+public:
+    FailureWith(const std::string& cause, Json members) : Error(cause), _members(std::move(members)) {}
+    const Json& Members() const { return _members; }
+
+private:
+    Json _members;
+};
+
 /// A name may be two words, such as "play random".
 bool AddCommand(std::string name, Command command);
 bool AddState(StatePart part);

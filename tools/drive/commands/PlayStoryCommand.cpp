@@ -1,4 +1,5 @@
 #include <array>
+#include <charconv>
 #include <map>
 #include <typeindex>
 #include <vector>
@@ -236,7 +237,12 @@ void MeetAll(StoryMoves& moves, const std::function<bool()>& moved) {
 
 /// Taps what the legend's fight asks for until the stage is over.
 void FightLegend(StoryMoves& moves, const std::function<bool()>& moved) {
+    bool pictured = false;
     for (int look = 0; look < MOST_LEGEND_LOOKS && !moved(); ++look) {
+        if (!pictured && moves.Shown("Strike", 0)) {
+            moves.Picture("battle");
+            pictured = true;
+        }
         // An offer of the game's opening may come over it after a restart.
         if (!moves.PressIfShown("Skip") && !moves.PressIfShown("Strike") && !moves.PressIfShown("Pointer") &&
             !moves.PressIfShown("Close")) {
@@ -291,35 +297,8 @@ void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::st
     }
 }
 
-/// Plays the story by touch, one stage after another, until that quest is current or the story is over. A step that
-/// it does not know how to play stops it with a failure. With the word "pictures" after the quest it leaves a picture
-/// of every stage, meeting, battle, page, scene and pointer; with "losing" it runs from each step's opponent once
-/// before beating it; with "stages COUNT" it stops after that many stages. It answers how many battles it played and
-/// lost.
-Json PlayStory(Driver& driver, Arguments& arguments) {
-    const int starter = static_cast<int>(arguments.Number());
-    const int untilQuest = arguments.IsEmpty() ? -1 : static_cast<int>(arguments.Number());
-    bool pictures = false;
-    bool losing = false;
-    int mostStages = MOST_STAGES;
-    while (!arguments.IsEmpty()) {
-        const std::string word = arguments.Word();
-        if (word == "pictures") {
-            pictures = true;
-        } else if (word == "losing") {
-            losing = true;
-        } else {
-            Expect(word == "stages", "after the quest come \"pictures\", \"losing\" or \"stages COUNT\", not {}", word);
-            mostStages = static_cast<int>(arguments.Number());
-        }
-    }
-    arguments.End();
-    const auto button = STARTER_BUTTONS.find(starter);
-    Expect(button != STARTER_BUTTONS.end(), "the starters are 2, 10 and 16");
-    StoryMoves moves(driver);
-    if (pictures) moves.TakePictures();
-    if (losing) moves.LoseOnce();
-
+/// Plays one stage after another until that quest is current, the story is over or that many stages are played.
+void PlayStages(StoryMoves& moves, int untilQuest, int mostStages, std::string_view starterButton) {
     // Until a step is live and shows what it waits for: a book's page or the creator before the map, else the map.
     const auto awaitStep = [&] {
         for (int look = 0; look < MOST_LOOKS; ++look) {
@@ -361,14 +340,70 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
         if (!play) Fail("the autoplayer cannot play stage {} of step {} of quest {} yet", stage, stepID, quest);
         Log::Info("The autoplayer plays stage {} of step {} of quest {}", stage, stepID, quest);
         moves.Picture("stage");
-        PlayStage(moves, *step, *play, button->second);
+        const int defeats = moves.Defeats();
+        PlayStage(moves, *step, *play, starterButton);
         // The next stage or step comes behind the fade, and a quest's rewards with it.
         moves.Run("wait 1.5");
         moves.TakeReward(0.5);
+        // A fight lost is followed by a meal for the team at once: after a quit, the opponent may take notice again
+        // before there is a walk to feed it before.
+        if (moves.Defeats() > defeats && quest > FEEDING_LESSON) {
+            moves.Settle();
+            moves.Feed(TEAM, quest > EVOLUTION_LESSON);
+        }
     }
     // The story's end leaves its last reward, and what its last talk offered, over the map.
     if (IsOver(-1)) moves.Settle();
-    return Json::Members{{"battles", moves.Battles()}, {"lost", moves.Losses()}};
+}
+
+/// Plays the story by touch, one stage after another, until that quest is current or the story is over. A step that
+/// it does not know how to play stops it with a failure. With the word "pictures" after the quest it leaves a picture
+/// of every stage, meeting, battle, page, scene and pointer; with "losing" it runs from each step's opponent once
+/// before beating it; with "stages COUNT" it stops after that many stages. It answers how many battles it played and
+/// lost, and on a failure also the quest, step and stage where it stopped.
+Json PlayStory(Driver& driver, Arguments& arguments) {
+    const int starter = static_cast<int>(arguments.Number());
+    int untilQuest = -1;
+    bool pictures = false;
+    bool losing = false;
+    int mostStages = MOST_STAGES;
+    for (bool first = true; !arguments.IsEmpty(); first = false) {
+        const std::string word = arguments.Word();
+        // The quest, when one is given, comes first.
+        int quest = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), quest);
+        if (first && error == std::errc() && end == word.data() + word.size()) {
+            untilQuest = quest;
+        } else if (word == "pictures") {
+            pictures = true;
+        } else if (word == "losing") {
+            losing = true;
+        } else {
+            Expect(word == "stages", "after the quest come \"pictures\", \"losing\" or \"stages COUNT\", not {}", word);
+            mostStages = static_cast<int>(arguments.Number());
+        }
+    }
+    arguments.End();
+    const auto button = STARTER_BUTTONS.find(starter);
+    Expect(button != STARTER_BUTTONS.end(), "the starters are 2, 10 and 16");
+    StoryMoves moves(driver);
+    if (pictures) moves.TakePictures();
+    if (losing) moves.LoseOnce();
+
+    const auto answer = [&moves] { return Json::Members{{"battles", moves.Battles()}, {"lost", moves.Losses()}}; };
+    try {
+        PlayStages(moves, untilQuest, mostStages, button->second);
+    } catch (const std::exception& error) {
+        // Where it stopped, and how its battles had gone until then.
+        Json members = answer();
+        if (const BaseQuestStep* step = StoryMoves::CurrentStep()) {
+            members["quest"] = step->QuestID();
+            if (step->QuestDataRuntimeOf()) members["step"] = step->QuestDataRuntimeOf()->questStep.questStepID;
+            members["stage"] = step->QuestStepProgress();
+        }
+        throw FailureWith(error.what(), std::move(members));
+    }
+    return answer();
 }
 
 /// Plays a story of its own in place of the game's, so that a scenario can reach steps that the story does not place
