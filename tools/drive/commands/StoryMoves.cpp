@@ -11,6 +11,7 @@
 #include "map/controllers/MainMapController.h"
 #include "map/controllers/WorldMapController.h"
 #include "map/screens/UIElevatorContent.h"
+#include "quest/dialogue/BarkUI.h"
 #include "quest/driver/BaseQuestStep.h"
 #include "quest/driver/GameObjectQuest.h"
 #include "quest/driver/NavigateCustomComponent.h"
@@ -41,6 +42,8 @@ constexpr float TARGET_REACH = 0.45f;
 /// The talk button that shows this near the target is the target's.
 constexpr float TALK_REACH = 1.6f;
 constexpr int MOST_LINE_TAPS = 40;
+/// The longest line takes about this long to be written out.
+constexpr double LINE_SECONDS = 6;
 constexpr int MOST_MEETINGS = 8;
 constexpr int MOST_COMEBACKS = 2;
 constexpr double STEP_BACK_SECONDS = 1;
@@ -295,6 +298,11 @@ void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
     int comebacks = 0;
     for (int meeting = 0; meeting < MOST_MEETINGS && !moved(); ++meeting) {
         GoToTarget([&] { return engaged() || moved(); });
+        // A place that plays a scene when reached holds the player meanwhile.
+        if (_pictures && !moved() && !IsBasicMovement() && !NpcController::Engaged()) {
+            Run("wait 1");
+            Picture("scene");
+        }
         if (moved()) return;
         if (!engaged() && IsBasicMovement()) {
             // A place that the stage waits for moves it on by itself.
@@ -322,6 +330,7 @@ void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
                                                  [met](const Ref<NpcController>& npc) { return npc.Get() == met; }));
         PressIfShown("Talk");
         Shown("Skip", 2);
+        if (_pictures) AwaitLineWritten();
         Picture("meeting");
         HearOut();
         // A stage with several opponents, such as a step's guards, is run from once for each of them.
@@ -480,6 +489,13 @@ void StoryMoves::PlayWhoeverStopped() {
         HearOut();
     }
     Settle();
+}
+
+void StoryMoves::AwaitLineWritten() {
+    const Ref<GuiManager> gui = GuiManager::Instance();
+    if (!gui || !gui->homeScreen || !gui->homeScreen->barkUI) return;
+    const Ref<BarkUI> bubble = gui->homeScreen->barkUI;
+    _driver.WaitUntil([bubble] { return !bubble || !bubble->IsShowing() || bubble->callback; }, LINE_SECONDS);
 }
 
 void StoryMoves::HearOut() {

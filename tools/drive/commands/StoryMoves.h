@@ -69,6 +69,8 @@ public:
     /// Breaks the standing wall of the map shown that is nearest the stage's target: walks up to it on the player's
     /// side until the home screen offers its Break button, presses it and waits out the blow.
     void BreakWall();
+    /// Waits until the bubble's line is written out, for its picture.
+    void AwaitLineWritten();
     /// Taps through the lines of the bubble and the talk button, until nobody speaks.
     void HearOut();
     /// A battle by touch, from the team pick to the map again: the pointer where it shows, else the first creature to
