@@ -8,10 +8,14 @@
 #include "drive/commands/GroundPath.h"
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/canvas/Image.h"
+#include "engine/text/Label.h"
 #include "map/controllers/MainMapController.h"
 #include "map/controllers/WorldMapController.h"
 #include "map/screens/UIElevatorContent.h"
+#include "quest/cutscenes/IntroCutscene2DStep.h"
+#include "quest/dialogue/AnimatedLabel.h"
 #include "quest/dialogue/BarkUI.h"
+#include "quest/dialogue/WordWriting.h"
 #include "quest/driver/BaseQuestStep.h"
 #include "quest/driver/GameObjectQuest.h"
 #include "quest/driver/NavigateCustomComponent.h"
@@ -692,9 +696,22 @@ void StoryMoves::Feed(int creatures, bool evolve) {
 
 void StoryMoves::TurnPages() {
     Shown("Turn", 5);
+    std::string pictured;
     for (int tap = 0; tap < 60 && Shown("Turn"); ++tap) {
-        // Every page takes two taps: one finishes its line, the next turns it.
-        if (tap % 2 == 1) Picture("page");
+        // Every page takes two taps: one finishes its line, the next turns it. Its picture waits for the whole line.
+        const auto* book = dynamic_cast<const IntroCutscene2DStep*>(CurrentStep());
+        if (_pictures && book && book->contentWriting && book->contentWriting->animatedLabel) {
+            const Label& line = book->contentWriting->animatedLabel->GetLabel();
+            _driver.WaitUntil(
+                [&line] {
+                    return line.VisibleCount() == TextBlock::ALL || line.VisibleCount() >= line.CharacterCount();
+                },
+                LINE_SECONDS);
+            if (line.Text() != pictured) {
+                Picture("page");
+                pictured = line.Text();
+            }
+        }
         Run("press Turn");
     }
 }
