@@ -8,6 +8,9 @@ constexpr std::u32string_view NEVER_FIRST =
     U"!%),.:;?]}"
     U"»’”…‥、。〉》」』】〕〜・ー々ゝゞヽヾ！％），．：；？］｝～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶๆฯ";
 constexpr std::u32string_view NEVER_LAST = U"([{«‘“〈《「『【〔（［｛";
+constexpr std::u32string_view THAI_LEADING_VOWELS = U"เแโใไ";
+/// The Thai vowels that are written after their consonant and take room of their own.
+constexpr std::u32string_view THAI_FOLLOWING_VOWELS = U"ะาำๅ";
 
 bool IsIn(char32_t code, std::u32string_view set) {
     return set.find(code) != set.npos;
@@ -30,6 +33,10 @@ bool CanBreakBefore(std::u32string_view text, std::size_t index) {
     if (IsBreakingSpace(code) || IsIn(code, NEVER_FIRST) || IsIn(before, NEVER_LAST)) return false;
     if (IsBreakingSpace(before) || IsJapanese(before) || IsJapanese(code)) return true;
     return before == '-' && code > '9' && index > 1 && !IsBreakingSpace(text[index - 2]);
+}
+
+bool MayCutWordBetween(char32_t before, char32_t code) {
+    return !IsIn(before, THAI_LEADING_VOWELS) && !IsIn(code, THAI_FOLLOWING_VOWELS);
 }
 
 }  // namespace vx

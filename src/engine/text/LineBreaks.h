@@ -15,4 +15,8 @@ bool IsBreakingSpace(char32_t code);
 /// which has no spaces between words, is given a U+200B between each two by the bake.
 bool CanBreakBefore(std::u32string_view text, std::size_t index);
 
+/// Whether a word too long for its line may be cut between these two characters: not between a Thai consonant and a
+/// vowel written before or after it.
+bool MayCutWordBetween(char32_t before, char32_t code);
+
 }  // namespace vx

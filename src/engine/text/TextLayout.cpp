@@ -14,6 +14,17 @@ float Room(float extent) {
     return extent > 0 ? extent * TOLERANCE : UNLIMITED;
 }
 
+/// Where a word that fills a line by itself is cut: before the cluster `end` that overflows, or before an earlier one
+/// where that would part a vowel from its consonant.
+std::size_t CutWord(const ShapedText& text, std::size_t begin, std::size_t end) {
+    for (std::size_t cut = end; cut > begin; --cut) {
+        if (MayCutWordBetween(text.StyleOf(text.clusters[cut - 1]).code, text.StyleOf(text.clusters[cut]).code)) {
+            return cut;
+        }
+    }
+    return end;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(const ShapedText& text, const TextStyle& style, const Rect& box)
@@ -60,7 +71,8 @@ std::size_t TextLayout::FindLineEnd(const ShapedText& text, std::size_t begin, f
         if (code == '\n') return i + 1;
         if (cluster.canStartLine) lastBreak = i;
         width += cluster.advance * _places[i].size;
-        if (width > room && i > begin && !IsBreakingSpace(code)) return lastBreak > begin ? lastBreak : i;
+        if (width > room && i > begin && !IsBreakingSpace(code))
+            return lastBreak > begin ? lastBreak : CutWord(text, begin, i);
     }
     return _places.size();
 }

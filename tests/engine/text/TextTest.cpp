@@ -103,6 +103,8 @@ TEST_F(TextTest, WrapsEachScriptWhereItMay) {
     // is too long must break somewhere.
     EXPECT_THAT(Wrap("ไป\u200Bเที่ยว\u200Bทะเล เลย", 2.6f), ElementsAre("ไป\u200B", "เที่ยว\u200B", "ทะเล ", "เลย"));
     EXPECT_THAT(Wrap("ไปเที่ยวทะเล", 2.6f), ElementsAre("ไปเที่ย", "วทะเล"));
+    EXPECT_THAT(Wrap("ไปเที่ยวทะเลแล้ว", 1.4f), ElementsAre("ไป", "เที่", "ยว", "ทะ", "เล", "แล้", "ว"))
+        << "a vowel written before or after its consonant stays with it";
 }
 
 TEST_F(TextTest, ShrinksToFitBeforeItBreaksAWord) {
