@@ -76,7 +76,7 @@ std::string Quote(const std::string& text) {
 
 void Write(std::string& out, const Json& value, int indent, int depth) {
     const auto breakLine = [&](int level) {
-        if (indent >= 0) out.append(1, '\n').append(level * indent, ' ');
+        if (indent >= 0) out.append(1, '\n').append(static_cast<std::size_t>(level) * indent, ' ');
     };
     const auto writeAll = [&](char open, char close, const auto& items, const auto& writeOne) {
         out += open;

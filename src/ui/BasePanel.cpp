@@ -15,7 +15,7 @@ void BasePanel::Show(Action onPreShow, Action onAfterShow) {
     SetActive(true);
     Block(true);
     OnPreShow();
-    Call(onPreShow);
+    Call(std::move(onPreShow));
     StartRoutine(IEShow(std::move(onAfterShow)));
 }
 
@@ -23,7 +23,8 @@ void BasePanel::Close(Action onPreClose, Action onAfterClose) {
     isShow = true;
     Block(true);
     OnPreClose();
-    Call(onPreClose);
+    Call(std::move(onPreClose));
+
     StartRoutine(IEClose(std::move(onAfterClose)));
 }
 

@@ -65,7 +65,8 @@ int main(int argc, char** argv) try {
     std::optional<vx::TempFolder> scratch;
     if (options->dataFolder.empty()) options->dataFolder = scratch.emplace().path;
     options->size = vx::bench::BENCH_SIZE;
-    std::cout << vx::bench::Measure(*options).Dump() << std::endl;
+    std::cout << vx::bench::Measure(*options).Dump() << '\n';
+
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "vornix-bench: {}\n", error.what());

@@ -9,11 +9,12 @@ namespace {
 /// Answers each line of standard input. Returns whether every command succeeded.
 bool Serve(Driver& driver) {
     bool isAllWell = true;
-    for (std::string line; std::cout && !driver.IsStopping() && std::getline(std::cin, line);) {
+    for (std::string line; std::cout && !Driver::IsStopping() && std::getline(std::cin, line);) {
         if (Arguments(line).IsEmpty()) continue;
         const Json answer = Execute(driver, line);
         isAllWell &= answer.Get("ok").AsBool();
-        std::cout << answer.Dump() << std::endl;
+        // Flushed: whoever drives waits for each answer before it sends the next line.
+        std::cout << answer.Dump() << '\n' << std::flush;
     }
     return isAllWell;
 }

@@ -77,7 +77,7 @@ void Ball::OnFixedUpdate() {
     arrived();
 }
 
-void Ball::Swap(MonsterController& monster, Action done) {
+void Ball::Swap(MonsterController& monster, const Action& done) {
     Object& self = GetObject();
     const Object& body = monster.GetObject();
     const Vec3 at = body.Position();

@@ -36,7 +36,7 @@ public:
     /// Flies from here, first along `forward`, to `end`, and calls `callback` on arrival.
     void Move(Action callback, const Vec3& forward, const Vec3& end);
     /// Recalls the creature into the ball; `done` runs when the ball has settled.
-    void Swap(MonsterController& monster, Action done);
+    void Swap(MonsterController& monster, const Action& done);
     bool IsFlying() const { return static_cast<bool>(_callback); }
 
     /// One fixed step of a flight from `position` facing `rotation`: the new pose, and whether it has arrived.

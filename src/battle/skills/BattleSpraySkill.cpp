@@ -14,16 +14,17 @@ void BattleSpraySkill::Describe(Fields& f) {
     f.Require("sprayFx", sprayFx);
 }
 
-void BattleSpraySkill::ShowFx(const Vec3& position, MonsterController& aim, float scale) {
-    BattleSpecialSkill::ShowFx(position, aim, scale);
+void BattleSpraySkill::ShowFx(const Vec3& position, MonsterController& target, float scale) {
+    BattleSpecialSkill::ShowFx(position, target, scale);
     Play(powerUpFx);
     GetObject().SetPosition(position);
 }
 
-void BattleSpraySkill::FireFx(MonsterController& user, AttackAffection& record) {
-    BattleSpecialSkill::FireFx(user, record);
+void BattleSpraySkill::FireFx(MonsterController& attacker, AttackAffection& record) {
+    BattleSpecialSkill::FireFx(attacker, record);
     Stop(powerUpFx);
-    GetObject().SetForward(user.GetObject().Forward());
+    GetObject().SetForward(attacker.GetObject().Forward());
+
     Play(sprayFx);
     StartRoutine(IEDamage());
 }

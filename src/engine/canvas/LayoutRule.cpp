@@ -32,8 +32,10 @@ public:
         _live.clear();
         std::erase_if(_listed, [&](const Ref<LayoutRule>& entry) {
             LayoutRule* rule = entry.Get();
-            if (rule && (rule->_isListed = rule->IsLive())) _live.push_back(rule);
-            return !rule || !rule->_isListed;
+            if (!rule) return true;
+            rule->_isListed = rule->IsLive();
+            if (rule->_isListed) _live.push_back(rule);
+            return !rule->_isListed;
         });
         LayoutRule::Settle(_live);
     }

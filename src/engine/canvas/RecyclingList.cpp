@@ -103,8 +103,10 @@ void RecyclingList::PlaceCell(Object& object, int index) const {
 
     const Rect room = padding.Shrink(content->LocalRect());
     const Vec2 size(shares ? (room.Size().x + spacing.x) / count - spacing.x : cell->Size().x, cell->Size().y);
+    const int row = index / columns;
     const Vec2 center(room.Center().x + (column - (count - 1) / 2) * (size.x + spacing.x),
-                      room.max.y - static_cast<float>(index / columns) * RowStep() - size.y / 2);
+                      room.max.y - static_cast<float>(row) * RowStep() - size.y / 2);
+
     transform.Cover({center - size / 2.0f, center + size / 2.0f});
 }
 

@@ -121,12 +121,14 @@ Json WriteElements(const List& list) {
 
 }  // namespace detail
 
+// NOLINTBEGIN(bugprone-macro-parentheses): Type names a type, which parentheses would break.
 #define VX_DECLARE_CODEC(Type)                                          \
     template <>                                                         \
     struct Codec<Type> {                                                \
         static void Read(Type& value, const Json&, const ReadOptions&); \
         static Json Write(const Type& value);                           \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 VX_DECLARE_CODEC(bool);
 VX_DECLARE_CODEC(float);

@@ -51,6 +51,7 @@ protected:
     ~Fields() = default;
     virtual void OnField(std::string_view /*name*/, void* /*value*/, const FieldType&, bool /*required*/) {}
     virtual bool WantsOperation(std::string_view /*name*/) { return false; }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the visitors that want it keep it.
     virtual void OnOperation(Invoker) {}
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,7 +20,10 @@ struct Rgba8 {
 
     /// Clamps each channel.
     static Rgba8 From(const Color& color) {
-        const auto toByte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+        const auto toByte = [](float channel) {
+            return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
+        };
+
         return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
     }
     Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }

@@ -12,7 +12,7 @@ class Lattice {
 public:
     explicit Lattice(int side) : _side(side) {
         Random random(side);
-        for (int i = 0; i < side * side; ++i) _values.push_back({random.Value(), random.Value()});
+        for (int i = 0; i < side * side; ++i) _values.emplace_back(random.Value(), random.Value());
     }
 
     float Smooth(Vec2 uv) const {

@@ -27,6 +27,7 @@ public:
     /// The operations bound in the template, in order.
     std::vector<std::string> Operations() const {
         std::vector<std::string> operations;
+        operations.reserve(_bindings.size());
         for (const Binding& binding : _bindings) operations.push_back(binding.operation);
         return operations;
     }

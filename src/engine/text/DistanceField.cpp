@@ -68,7 +68,7 @@ Mask OutsideOf(const FontFace::Coverage& coverage, Vec2i size, int margin) {
     Mask outside(static_cast<std::size_t>(size.x * size.y), true);
     const std::uint8_t* covered = coverage.pixels.data();
     for (int y = 0; y < coverage.size.y; ++y) {
-        std::uint8_t* row = outside.data() + (y + margin) * size.x + margin;
+        std::uint8_t* row = outside.data() + static_cast<std::ptrdiff_t>(y + margin) * size.x + margin;
         for (int x = 0; x < coverage.size.x; ++x) row[x] = *covered++ < 128;
     }
     return outside;
@@ -90,7 +90,8 @@ DistanceField DistanceField::Of(const Font::Face& face, std::uint32_t glyph) {
     const auto distances = SignedDistances(OutsideOf(coverage, fine, MARGIN * FINE), fine, face.rounding * FINE_PER_EM);
     for (int y = 0; y < fine.y; y += FINE) {
         for (int x = 0; x < fine.x; x += FINE) {
-            const float* block = distances.data() + y * fine.x + x;
+            const float* block = distances.data() + static_cast<std::ptrdiff_t>(y) * fine.x + x;
+
             float sum = 0;
             for (int i = 0; i < FINE * FINE; ++i) sum += block[i / FINE * fine.x + i % FINE];
             const float value = ValueAt(sum / (FINE * FINE * FINE_PER_EM) - face.weight);

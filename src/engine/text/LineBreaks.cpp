@@ -13,7 +13,7 @@ constexpr std::u32string_view THAI_LEADING_VOWELS = U"เแโใไ";
 constexpr std::u32string_view THAI_FOLLOWING_VOWELS = U"ะาำๅ";
 
 bool IsIn(char32_t code, std::u32string_view set) {
-    return set.find(code) != set.npos;
+    return set.find(code) != std::u32string_view::npos;
 }
 
 bool IsJapanese(char32_t code) {

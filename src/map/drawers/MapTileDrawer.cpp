@@ -57,6 +57,7 @@ void MapTileDrawer::Describe(Fields& f) {
 
 Routine MapTileDrawer::DrawMapTile(std::vector<MapLayoutTileGODataConfig> mapTileDatas) {
     std::vector<PieceSource> sources;
+    sources.reserve(mapTileDatas.size());
     for (const auto& tile : mapTileDatas) sources.push_back(AssetsSO::Instance()->mapLayoutAssetSO->SourceOf(tile));
     const Ref<MapTileDrawer> self = this;
     co_await IELoad(sources);

@@ -8,8 +8,8 @@ void HouseAds::Load(std::function<void(AdError)> done) {
     _context.RefuseIfTold(_service);
     const auto outcome = _context.outcomes.Take(_service, {Outcome::NoFill, Outcome::Never});
     if (outcome == Outcome::Never)
-        return _context.Later([done] { done(AdError::Timeout); }, LocalContext::TIMEOUT_SECONDS);
-    _context.Later([=] { done(outcome ? AdError::NoFill : AdError::None); });
+        return _context.Later([done = std::move(done)] { done(AdError::Timeout); }, LocalContext::TIMEOUT_SECONDS);
+    _context.Later([done = std::move(done), outcome] { done(outcome ? AdError::NoFill : AdError::None); });
 }
 
 void HouseAds::Show(bool isRewarded, Report report) {
@@ -17,10 +17,10 @@ void HouseAds::Show(bool isRewarded, Report report) {
     const auto outcome =
         _context.outcomes.Take(_service, {Outcome::Succeed, Outcome::CloseEarly, Outcome::Fail, Outcome::Never});
     if (outcome == Outcome::Never) {
-        return _context.Later([report] { report(Kind::FailedToDisplay, AdError::Timeout); },
+        return _context.Later([report = std::move(report)] { report(Kind::FailedToDisplay, AdError::Timeout); },
                               LocalContext::TIMEOUT_SECONDS);
     }
-    _context.Later([=, this] { Play(isRewarded, outcome, report); });
+    _context.Later([this, isRewarded, outcome, report = std::move(report)] { Play(isRewarded, outcome, report); });
 }
 
 void HouseAds::Play(bool isRewarded, std::optional<Outcome> outcome, const Report& report) {

@@ -206,7 +206,7 @@ void UpgradeScreen::SelectMonster(int index) {
 
 void UpgradeScreen::OnClick_SelectRight() {
     if (_listCachedVornixDatas.empty()) return;
-    SelectMonster((_selectedVornixIndex + 1) % std::ssize(_listCachedVornixDatas));
+    SelectMonster(static_cast<int>((_selectedVornixIndex + 1) % std::ssize(_listCachedVornixDatas)));
 }
 
 void UpgradeScreen::OnClick_SelectLeft() {

@@ -134,8 +134,9 @@ void AdsController::OnRewardShowResult(bool complete) {
 
 void AdsController::FinishAd(Action callback) {
     timeShowInterValue = FirebaseManager::Instance()->timeShowInters;
-    Platform::Get().dispatcher.Enqueue(Guard([this, callback] {
+    Platform::Get().dispatcher.Enqueue(Guard([this, callback = std::move(callback)] {
         waitScreen->HideScreen();
+
         Call(callback);
     }));
 }

@@ -51,7 +51,10 @@ public:
     void ShowTutMap(Action otherAction);
     void ShowTutShopIAP(Action otherAction);
     void ShowTutBike(Action otherAction, Action onReturnHome);
-    void ShowTutRod(Action otherAction, Action onReturnHome) { ShowTutBike(otherAction, onReturnHome); }
+    void ShowTutRod(Action otherAction, Action onReturnHome) {
+        ShowTutBike(std::move(otherAction), std::move(onReturnHome));
+    }
+
     void ShowTutEgg(Action otherAction);
     /// Leads to the upgrade screen's own tutorial, and unlocks nothing.
     void ShowTutEvo();

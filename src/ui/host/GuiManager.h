@@ -86,20 +86,20 @@ public:
     AsyncHandle InitAsync();
 
     /// Each fades the music to suit the screen and then queues the change.
-    void ShowNonScreen(Action onOpen = {}) { Show(GUIScreenType::None, onOpen); }
-    void ShowHomeScreen(Action onOpen = {}) { Show(GUIScreenType::HomeScreen, onOpen); }
-    void ShowBattleScreen(Action onOpen = {}) { Show(GUIScreenType::BattleScreen, onOpen); }
-    void ShowUpgradeScreen(Action onOpen = {}) { Show(GUIScreenType::UpgradeScreen, onOpen); }
-    void ShowFishingScreen(Action onOpen = {}) { Show(GUIScreenType::FishingScreen, onOpen); }
-    void ShowBagScreen(Action onOpen = {}) { Show(GUIScreenType::BagScreen, onOpen); }
-    void ShowNodeConnectScreen(Action onOpen = {}) { Show(GUIScreenType::NodeScreen, onOpen); }
-    void ShowShopScreen(Action onOpen = {}) { Show(GUIScreenType::ShopScreen, onOpen); }
-    void ShowShopScreenIAP(Action onOpen = {}) { Show(GUIScreenType::ShopScreenIAP, onOpen); }
-    void ShowRPSScreen(Action onOpen = {}) { Show(GUIScreenType::RPSScreen, onOpen); }
-    void ShowSortGameScreen(Action onOpen = {}) { Show(GUIScreenType::SortGameScreen, onOpen); }
-    void ShowJourneyScreen(Action onOpen = {}) { Show(GUIScreenType::JourneyScreen, onOpen); }
-    void ShowMapScreen(Action onOpen = {}) { Show(GUIScreenType::MapScreen, onOpen); }
-    void ShowMinigameScreen(Action onOpen = {}) { Show(GUIScreenType::MinigameScreen, onOpen); }
+    void ShowNonScreen(Action onOpen = {}) { Show(GUIScreenType::None, std::move(onOpen)); }
+    void ShowHomeScreen(Action onOpen = {}) { Show(GUIScreenType::HomeScreen, std::move(onOpen)); }
+    void ShowBattleScreen(Action onOpen = {}) { Show(GUIScreenType::BattleScreen, std::move(onOpen)); }
+    void ShowUpgradeScreen(Action onOpen = {}) { Show(GUIScreenType::UpgradeScreen, std::move(onOpen)); }
+    void ShowFishingScreen(Action onOpen = {}) { Show(GUIScreenType::FishingScreen, std::move(onOpen)); }
+    void ShowBagScreen(Action onOpen = {}) { Show(GUIScreenType::BagScreen, std::move(onOpen)); }
+    void ShowNodeConnectScreen(Action onOpen = {}) { Show(GUIScreenType::NodeScreen, std::move(onOpen)); }
+    void ShowShopScreen(Action onOpen = {}) { Show(GUIScreenType::ShopScreen, std::move(onOpen)); }
+    void ShowShopScreenIAP(Action onOpen = {}) { Show(GUIScreenType::ShopScreenIAP, std::move(onOpen)); }
+    void ShowRPSScreen(Action onOpen = {}) { Show(GUIScreenType::RPSScreen, std::move(onOpen)); }
+    void ShowSortGameScreen(Action onOpen = {}) { Show(GUIScreenType::SortGameScreen, std::move(onOpen)); }
+    void ShowJourneyScreen(Action onOpen = {}) { Show(GUIScreenType::JourneyScreen, std::move(onOpen)); }
+    void ShowMapScreen(Action onOpen = {}) { Show(GUIScreenType::MapScreen, std::move(onOpen)); }
+    void ShowMinigameScreen(Action onOpen = {}) { Show(GUIScreenType::MinigameScreen, std::move(onOpen)); }
     void Show(GUIScreenType val, Action onOpen = {});
     /// Queues the change. `onActive` runs once the screen is active and the bars are set. When the screen cannot be
     /// loaded the old one stays, and it never runs.

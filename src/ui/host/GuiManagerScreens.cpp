@@ -47,7 +47,7 @@ void GuiManager::SetActiveScreen(GUIScreenType val, Action onActive) {
         StartTask(ActiveScreenAsync(self, val, operation));
         return operation;
     };
-    const auto finish = [operation, onActive] {
+    const auto finish = [operation, onActive = std::move(onActive)] {
         if (operation->Progress() == 1) Call(onActive);
     };
     SingletonSceneManager::Instance()->DoCustomAsyncOperationTopLoadBar(change, finish);

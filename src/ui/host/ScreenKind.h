@@ -20,9 +20,10 @@ struct ScreenKind {
         void (*fill)(GuiManager& host, Object& root);
     };
 
-    GUIScreenType type;
-    ScreenAsset GUIAssetSO::*asset;
-    Slot slot;
+    GUIScreenType type{};
+    ScreenAsset GUIAssetSO::*asset = nullptr;
+    Slot slot{};
+
     /// The volume that the music fades to and the tab that becomes selected, when they change.
     std::optional<float> music;
     std::optional<BottomPanel::BottomButtonType> tab;

@@ -50,7 +50,7 @@ void GiftBoxItem::Show(const Asset<Sprite>& icon, float size, bool isPrecious) {
 }
 
 void GiftBoxItem::Jump(const Vec3& startPos, const Vec3& endPos, Action callback) {
-    IconFlight::Hop(GetObject(), startPos, HOP_SPREAD).OnComplete([this, endPos, callback] {
+    IconFlight::Hop(GetObject(), startPos, HOP_SPREAD).OnComplete([this, endPos, callback = std::move(callback)] {
         Tweens::Move(GetObject(), endPos, FLIGHT_SECONDS).SetEase(Ease::InQuad).OnComplete(callback);
     });
 }

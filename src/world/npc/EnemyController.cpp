@@ -109,7 +109,8 @@ void EnemyController::ShowLines(Action onComplete, const Lines& contents, NpcCon
     // Bad data must not hold the player: with nothing to say the talk is over.
     if (contents.empty()) return Call(onComplete);
     Timer::Schedule(this, DIALOGUE_DELAY,
-                    [this, onComplete, contents, npc = npc ? Ref<NpcController>(*npc) : Ref<NpcController>(), inOrder] {
+                    [this, onComplete = std::move(onComplete), contents,
+                     npc = npc ? Ref<NpcController>(*npc) : Ref<NpcController>(), inOrder] {
                         BarkUI* bark = GetBarkUI();
                         if (!bark) return Call(onComplete);
                         if (inOrder) {

@@ -62,7 +62,7 @@ public:
     void StartBattle(const Vec3& position, const Quat& rotation) override;
     void EndBattle() override;
     /// Throws a ball from its hand a moment after it swings.
-    void ThrowBall(bool isPlayer, int id, int level);
+    void ThrowBall(bool isPlayer, int id, int level) override;
 
     void StartSurfing();
     void EndSurfing();

@@ -45,8 +45,10 @@ void GiftBoxController::OpenBox(int count, OnOpened callback) {
     AudioManager::Instance()->PlaySoundCloseDoor();
     Timer::Schedule(this, LID_SOUND_DELAY, [] { AudioManager::Instance()->PlaySoundOpenChest(); });
     animator->Play("Open");
-    Timer::Schedule(this, OPENING_SECONDS, [this, count, callback] {
+    Timer::Schedule(this, OPENING_SECONDS, [this, count, callback = std::move(callback)] {
         std::vector<Item> rewards;
+        rewards.reserve(count);
+
         for (int i = 0; i < count; ++i) rewards.push_back(Draw());
         callback(rewards);
     });

@@ -208,7 +208,7 @@ void PlayerController::EndBattle() {
 void PlayerController::CatchMove(const Vec3& position, float seconds, Action callback) {
     GetAnimator().OnBattleRunning();
     Capsule().SetEnabled(false);
-    Tweens::Move(GetObject(), position, seconds).OnComplete([this, callback] {
+    Tweens::Move(GetObject(), position, seconds).OnComplete([this, callback = std::move(callback)] {
         GetAnimator().OnBattleIdle();
         Call(callback);
         GetObject().SetForward(FORWARD);
@@ -219,11 +219,12 @@ void PlayerController::CatchThrow(MonsterController& target, bool canCatch, std:
                                   int skinId) {
     GetAnimator().OnBattleThrowing();
     AudioManager::Instance()->TweeningBGMusicVolumn(0, THROW_MUSIC_FADE);
-    Timer::Schedule(this, THROW_WIND_UP, [this, target = Ref(target), canCatch, callback, skinId] {
-        const Vec3 hand = Position() + GetObject().Rotation() * THROWING_HAND;
-        const Vec3 landing = target->Position() + target->GetObject().Forward() * LANDING_BEFORE_TARGET;
-        EffectManager::Instance()->SpawnBattleBall().Catch(hand, landing, *target, canCatch, callback, skinId);
-    });
+    Timer::Schedule(
+        this, THROW_WIND_UP, [this, target = Ref(target), canCatch, callback = std::move(callback), skinId] {
+            const Vec3 hand = Position() + GetObject().Rotation() * THROWING_HAND;
+            const Vec3 landing = target->Position() + target->GetObject().Forward() * LANDING_BEFORE_TARGET;
+            EffectManager::Instance()->SpawnBattleBall().Catch(hand, landing, *target, canCatch, callback, skinId);
+        });
 }
 
 void PlayerController::SetView(const Vec3& position) {

@@ -29,6 +29,7 @@ std::optional<Spine> SpineOfEnds(const Shape& shape, std::optional<float> length
     }
     Expect(points.size() >= 2, "path: it needs at least two points");
     std::vector<Knot> knots;
+    knots.reserve(points.size());
     for (const Vec3& point : points) knots.push_back({point, shape.sharp && shape.kind == ShapeKind::Tube});
     return Spine(knots, shape.Facing(points[1] - points[0]));
 }

@@ -646,6 +646,7 @@ void StoryMoves::LeaveScreens() {
 void StoryMoves::Settle() {
     for (int look = 0; look < MOST_POINTER_TAPS; ++look) {
         if (PlanStickDrag({0, 1}).has_value()) return;
+        // NOLINTNEXTLINE(bugprone-branch-clone): one situation a branch, tried in this order, each then waits.
         if (PressIfShown("Continue") || PressIfShown("Pointer") || PressIfShown("Next")) {
             Run("wait 1");
         } else if (!Execute(_driver, "until screen=HomeScreen 0.2").Get("ok").AsBool() &&

@@ -60,6 +60,7 @@ template <class V>
 void SetAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     const bool isNormalized = type == GL_UNSIGNED_BYTE || type == GL_BYTE;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): with a bound buffer, GL takes the offset into it as a pointer.
     glVertexAttribPointer(location, count, type, isNormalized, sizeof(V), reinterpret_cast<void*>(offset));
 }
 
