@@ -24,7 +24,6 @@ void BasePanel::Close(Action onPreClose, Action onAfterClose) {
     Block(true);
     OnPreClose();
     Call(std::move(onPreClose));
-
     StartRoutine(IEClose(std::move(onAfterClose)));
 }
 

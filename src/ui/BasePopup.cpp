@@ -42,13 +42,13 @@ void BasePopup::Show(Action onPreShow, Action onAfterShow) {
 
     _fade = Tweens::Fade(*background, BACKDROP_ALPHA, timeShow).SetRealTime();
     _scaling = Tweens::Scale(*popupPanel, _caculateScale, timeShow).SetEase(Ease::OutBack).SetRealTime();
-    _scaling.OnComplete([this, onAfterShow] {
+    _scaling.OnComplete([this, onAfterShow = std::move(onAfterShow)] {
         blockPanel->SetActive(false);
         OnAfterShow();
         Call(onAfterShow);
     });
     OnPreShow();
-    Call(onPreShow);
+    Call(std::move(onPreShow));
 }
 
 void BasePopup::Close(Action onPreClose, Action onAfterClose) {
@@ -59,13 +59,13 @@ void BasePopup::Close(Action onPreClose, Action onAfterClose) {
 
     _fade = Tweens::Fade(*background, 0, timeHide).SetRealTime();
     _scaling = Tweens::Scale(*popupPanel, 0, timeHide).SetEase(Ease::OutQuart).SetRealTime();
-    _scaling.OnComplete([this, onAfterClose] {
+    _scaling.OnComplete([this, onAfterClose = std::move(onAfterClose)] {
         SetActive(false);
         OnAfterClose();
         Call(onAfterClose);
     });
     OnPreClose();
-    Call(onPreClose);
+    Call(std::move(onPreClose));
 }
 
 void BasePopup::FinishAnimation() {

@@ -40,7 +40,8 @@ Json Measure(const LaunchOptions& options) {
     Expect(created.Get("ok").AsBool(), "play creation: {}", created.Dump());
 
     // VORNIX_BENCH_ONLY=battle, or =menu or =menu:NAME for one menu, measures that alone, which is quicker to profile.
-    const std::string_view only = std::getenv("VORNIX_BENCH_ONLY") ? std::getenv("VORNIX_BENCH_ONLY") : "";
+    const char* named = std::getenv("VORNIX_BENCH_ONLY");
+    const std::string_view only = named ? named : "";
     if (only == "battle") return Json::Members{{"battle", BattleCase(driver).Run()}};
     if (only == "menu") return Json::Members{{"menu", MenuCase(driver).Run()}};
     if (only.starts_with(ONE_MENU)) {
@@ -66,7 +67,6 @@ int main(int argc, char** argv) try {
     if (options->dataFolder.empty()) options->dataFolder = scratch.emplace().path;
     options->size = vx::bench::BENCH_SIZE;
     std::cout << vx::bench::Measure(*options).Dump() << '\n';
-
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "vornix-bench: {}\n", error.what());

@@ -47,6 +47,7 @@ Json MenuCase::Run() {
         // A bag that holds one or more of every kind of thing, so that its grid runs past the screen.
         {"bag",
          {"press Back", "until screen=HomeScreen 5", "console unlock_btn_bag",
+          // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one command, too long for a line.
           "stock 70 5 71 5 72 5 130 1 131 1 132 1 133 1 134 2 135 2 136 2 140 1 141 1 142 1 143 1 144 1 145 1 146 1 "
           "147 1 148 1 180 3 181 3 182 3 183 3 184 3 185 3 186 3 187 3 188 3 200 1 210 1 211 1",
           "until control=Bag 5", "press Bag", "until screen=BagScreen 5", "press Items"},

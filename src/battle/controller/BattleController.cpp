@@ -319,7 +319,8 @@ void BattleController::ThrowBall(const Vec3& from, std::vector<Vec3>& targets, i
         direction = Normalized(body.Forward() + 0.5f * body.Up() + body.Right());
     }
     Ref<Ball> flying = &copy;
-    copy.Move([flying, land, done] { land(flying.Get(), done); }, direction, target + Vec3(0, TARGET_LIFT, 0));
+    copy.Move([flying, land, done = std::move(done)] { land(flying.Get(), done); }, direction,
+              target + Vec3(0, TARGET_LIFT, 0));
 }
 
 MonsterController& BattleController::SpawnMonster(int id, int level, int uniqueId, bool forPlayer) {

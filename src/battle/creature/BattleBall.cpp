@@ -119,7 +119,7 @@ void BattleBall::OnFixedUpdate() {
 }
 
 void BattleBall::Catch(const Vec3& from, const Vec3& to, MonsterController& target, bool canCatch,
-                       std::function<void(bool)> done, int skinid) {
+                       const std::function<void(bool)>& done, int skinid) {
     SetSkin(skinid);
     _creaturePosition = target.Position();
     _creatureScale = target.GetObject().LocalScale();
@@ -140,7 +140,7 @@ void BattleBall::Catch(const Vec3& from, const Vec3& to, MonsterController& targ
     Move(facing, from, goal, [this, caught, to, canCatch, done] { Arrive(caught, to, canCatch, done); });
 }
 
-void BattleBall::Arrive(Ref<MonsterController> target, Vec3 to, bool canCatch, std::function<void(bool)> done) {
+void BattleBall::Arrive(Ref<MonsterController> target, Vec3 to, bool canCatch, const std::function<void(bool)>& done) {
     ballAnimator->SetBool("Open", true);
     catchEffect->Play();
     Tweens::ShakePosition(GetObject(), 0.1f, BALL_TREMBLE).SetLoops(Tween::FOREVER);
@@ -156,7 +156,8 @@ void BattleBall::Arrive(Ref<MonsterController> target, Vec3 to, bool canCatch, s
     });
 }
 
-void BattleBall::Swallowed(Ref<MonsterController> target, Vec3 to, bool canCatch, std::function<void(bool)> done) {
+void BattleBall::Swallowed(Ref<MonsterController> target, Vec3 to, bool canCatch,
+                           const std::function<void(bool)>& done) {
     Tweens::Kill(ModelObject());
     ModelObject().SetLocalRotation(NO_ROTATION);
     ballAnimator->SetBool("Open", false);
@@ -167,7 +168,7 @@ void BattleBall::Swallowed(Ref<MonsterController> target, Vec3 to, bool canCatch
         .OnComplete(Guard([this, target, canCatch, done] { Landed(target, canCatch, done); }));
 }
 
-void BattleBall::Landed(Ref<MonsterController> target, bool canCatch, std::function<void(bool)> done) {
+void BattleBall::Landed(Ref<MonsterController> target, bool canCatch, const std::function<void(bool)>& done) {
     catchEffect->Stop();
     catchEffect->Clear();
     Tweens::Kill(GetObject());
@@ -179,7 +180,7 @@ void BattleBall::Landed(Ref<MonsterController> target, bool canCatch, std::funct
     Timer::Schedule(this, SHAKE_SECONDS, [this, target, canCatch, done] { Outcome(target, canCatch, done); });
 }
 
-void BattleBall::Outcome(Ref<MonsterController> target, bool canCatch, std::function<void(bool)> done) {
+void BattleBall::Outcome(Ref<MonsterController> target, bool canCatch, const std::function<void(bool)>& done) {
     if (CameraManager* cameras = Cameras()) cameras->StopCatching();
     AudioManager::Instance()->StopSoundSFX();
     if (canCatch) {

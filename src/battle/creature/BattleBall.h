@@ -39,9 +39,9 @@ public:
 
     void Describe(Fields& f) override;
 
-    /// Catches `target`, or lets it escape, and then tells `callback`.
+    /// Catches `target`, or lets it escape, and then tells `done`.
     void Catch(const Vec3& from, const Vec3& to, MonsterController& target, bool canCatch,
-               std::function<void(bool)> callback, int skinid);
+               const std::function<void(bool)>& done, int skinid);
     /// A trainer's throw through it shows nothing.
     void Throw(const Vec3& /*from*/, bool /*isPlayer*/, int /*id*/, int /*level*/) {}
     void SetSkin(int skinId);
@@ -55,10 +55,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFixedUpdate() override;
-    void Arrive(Ref<MonsterController> target, Vec3 to, bool canCatch, std::function<void(bool)> done);
-    void Swallowed(Ref<MonsterController> target, Vec3 to, bool canCatch, std::function<void(bool)> done);
-    void Landed(Ref<MonsterController> target, bool canCatch, std::function<void(bool)> done);
-    void Outcome(Ref<MonsterController> target, bool canCatch, std::function<void(bool)> done);
+    void Arrive(Ref<MonsterController> target, Vec3 to, bool canCatch, const std::function<void(bool)>& done);
+    void Swallowed(Ref<MonsterController> target, Vec3 to, bool canCatch, const std::function<void(bool)>& done);
+    void Landed(Ref<MonsterController> target, bool canCatch, const std::function<void(bool)>& done);
+    void Outcome(Ref<MonsterController> target, bool canCatch, const std::function<void(bool)>& done);
     Object& ModelObject() const;
     Object& Shell() const;
 

@@ -13,7 +13,6 @@ constexpr float LEVEL_CYCLE = 50;
 constexpr float ATTACK_DIVISOR = 5.5f;
 constexpr float CRITICAL_FACTOR = 2;
 constexpr float BILLION = 1e9f;
-
 constexpr int MILLION = 1'000'000;
 
 /// The default rounding mode is to nearest, ties to even.

@@ -19,8 +19,8 @@ public:
     Asset<AudioClip> explosionSound;
 
     void Describe(Fields& f) override;
-    void ShowFx(const Vec3& position, MonsterController& target, float scale) override;
-    void FireFx(MonsterController& attacker, AttackAffection& record) override;
+    void ShowFx(const Vec3& position, MonsterController& aim, float scale) override;
+    void FireFx(MonsterController& user, AttackAffection& record) override;
 
 private:
     void Explode();

@@ -13,8 +13,8 @@ public:
     Asset<AudioClip> rainSound;
 
     void Describe(Fields& f) override;
-    void ShowFx(const Vec3& position, MonsterController& target, float scale) override;
-    void FireFx(MonsterController& attacker, AttackAffection& record) override;
+    void ShowFx(const Vec3& position, MonsterController& aim, float scale) override;
+    void FireFx(MonsterController& user, AttackAffection& record) override;
 
 protected:
     float ShakeStrength() const override { return 2.5f; }

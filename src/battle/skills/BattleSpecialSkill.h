@@ -23,10 +23,10 @@ public:
 
     void Describe(Fields& f) override;
 
-    /// Gets ready before the attack moment, at `position`, aimed at `target`.
-    virtual void ShowFx(const Vec3& position, MonsterController& target, float scale);
+    /// Gets ready before the attack moment, at `position`, aimed at `aim`.
+    virtual void ShowFx(const Vec3& position, MonsterController& aim, float scale);
     /// Starts the hits at the attack moment.
-    virtual void FireFx(MonsterController& attacker, AttackAffection& record);
+    virtual void FireFx(MonsterController& user, AttackAffection& record);
     /// After `delay` seconds, ends the attacker's turn and destroys the visual.
     virtual void Hide(float delay);
     /// Stops at once, with its tweens and routines, and is destroyed.

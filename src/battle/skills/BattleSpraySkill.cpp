@@ -14,17 +14,16 @@ void BattleSpraySkill::Describe(Fields& f) {
     f.Require("sprayFx", sprayFx);
 }
 
-void BattleSpraySkill::ShowFx(const Vec3& position, MonsterController& target, float scale) {
-    BattleSpecialSkill::ShowFx(position, target, scale);
+void BattleSpraySkill::ShowFx(const Vec3& position, MonsterController& aim, float scale) {
+    BattleSpecialSkill::ShowFx(position, aim, scale);
     Play(powerUpFx);
     GetObject().SetPosition(position);
 }
 
-void BattleSpraySkill::FireFx(MonsterController& attacker, AttackAffection& record) {
-    BattleSpecialSkill::FireFx(attacker, record);
+void BattleSpraySkill::FireFx(MonsterController& user, AttackAffection& record) {
+    BattleSpecialSkill::FireFx(user, record);
     Stop(powerUpFx);
-    GetObject().SetForward(attacker.GetObject().Forward());
-
+    GetObject().SetForward(user.GetObject().Forward());
     Play(sprayFx);
     StartRoutine(IEDamage());
 }

@@ -23,7 +23,6 @@ public:
     /// Fills the record and applies the status to `owner` at once.
     void Init(MonsterController& owner, MonsterController& source, Asset<BaseStatusSO> status, float statusValue,
               int turns, bool isPreAction, int time);
-
     /// One tick at `activeTime`. True when the status has expired and left its holder's list.
     bool OnTurn(MonsterController& owner, bool isActiveInPreAction, int activeTime);
     /// The passive entry whose icon, effect and message stand for this status: its source's passive.

@@ -23,7 +23,7 @@ constexpr std::array RATE_THRESHOLDS{110, 130, 150};
 enum class Packing { BareArray, CompressedItems };
 
 template <class Row>
-std::vector<Row> ReadTable(Asset<TextAsset> table, Packing packing) {
+std::vector<Row> ReadTable(const Asset<TextAsset>& table, Packing packing) {
     return At(table.Id(), [&] {
         const Json rows = packing == Packing::BareArray ? Json::Parse(table->bytes)
                                                         : Json::Parse(Inflate(table->bytes)).Take("Items");

@@ -67,7 +67,7 @@ void SingletonSceneManager::DoFadeOut(Action onComplete, float time) {
     FinishFade();
     _fade = Fade::Lifting;
     Refresh();
-    _fadeTween = Tweens::Fade(*fadeImage, 0, time).SetRealTime().OnComplete([this, onComplete] {
+    _fadeTween = Tweens::Fade(*fadeImage, 0, time).SetRealTime().OnComplete([this, onComplete = std::move(onComplete)] {
         _fade = Fade::Clear;
         Refresh();
         Call(onComplete);

@@ -43,8 +43,8 @@ private:
     };
 
     struct Blend {
-        const Clip* low;
-        const Clip* high;
+        const Clip* low = nullptr;
+        const Clip* high = nullptr;
         float share = 0;
 
         float Rate() const { return Lerp(1 / low->length, 1 / high->length, share); }

@@ -101,7 +101,6 @@ CameraShot CameraBrain::Blended(const CameraShot& to, float seconds) {
         _blend->age += seconds;
         if (_blend->age >= _blend->length) _blend.reset();
     }
-
     if (!_blend) return to;
     if (_blend->source && _blend->source->IsLive()) _blend->from = _blend->source->Shot();
     const CameraShot& from = _blend->from;

@@ -89,7 +89,7 @@ float RecyclingList::RowStep() const {
 
 void RecyclingList::MakeCells() {
     const int rows = CeilToInt(std::max(LocalRect().Size().y, TALLEST_VIEW) / RowStep()) + 1;
-    while (std::ssize(_cells) < rows * columns)
+    while (std::ssize(_cells) < static_cast<std::ptrdiff_t>(rows) * columns)
         _cells.emplace_back(cell.Instantiate(&content->GetObject()).GetObject());
 }
 
@@ -106,7 +106,6 @@ void RecyclingList::PlaceCell(Object& object, int index) const {
     const int row = index / columns;
     const Vec2 center(room.Center().x + (column - (count - 1) / 2) * (size.x + spacing.x),
                       room.max.y - static_cast<float>(row) * RowStep() - size.y / 2);
-
     transform.Cover({center - size / 2.0f, center + size / 2.0f});
 }
 

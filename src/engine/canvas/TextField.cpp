@@ -58,7 +58,7 @@ const std::string& TextField::Text() const {
     return label->Text();
 }
 
-void TextField::SetText(std::string text) {
+void TextField::SetText(const std::string& text) {
     if (text == Text()) return;
     label->SetText(text);
     _lastEditAt = Time::RealNow();

@@ -29,7 +29,7 @@ public:
     void OnPointerClick(const Pointer&) override { SetFocused(Answers()); }
 
     const std::string& Text() const;
-    void SetText(std::string text);
+    void SetText(const std::string& text);
     bool IsFocused() const { return _isFocused; }
     void SetFocused(bool focused);
 

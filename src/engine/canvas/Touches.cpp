@@ -31,12 +31,13 @@ void Send(const Ref<Component>& to, void (PointerHandler::*hook)(const Pointer&)
     if (to) Log::Catch("touch", [&] { (HandlerOf(*to).*hook)(pointer); });
 }
 
-/// Handlers that are not live only hear of the end of a press.
-void SendToAll(const Ref<Object>& object, void (PointerHandler::*hook)(const Pointer&), const Pointer& pointer) {
+/// Handlers that are not live only hear of the end of a press, which is what `isEnd` says this is.
+void SendToAll(const Ref<Object>& object, void (PointerHandler::*hook)(const Pointer&), const Pointer& pointer,
+               bool isEnd = false) {
     for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
         Component& component = *object->Components()[i];
         if (!dynamic_cast<PointerHandler*>(&component)) continue;
-        if (component.IsLive() || hook == &PointerHandler::OnPointerUp) Send(component, hook, pointer);
+        if (component.IsLive() || isEnd) Send(component, hook, pointer);
     }
 }
 
@@ -134,7 +135,7 @@ void Touches::Cancel(Touch& touch) {
 }
 
 void Touches::EndPress(Touch& touch) {
-    SendToAll(std::exchange(touch.pressed, {}), &PointerHandler::OnPointerUp, touch.pointer);
+    SendToAll(std::exchange(touch.pressed, {}), &PointerHandler::OnPointerUp, touch.pointer, true);
 }
 
 void Touches::OfferDrag(Touch& touch) {

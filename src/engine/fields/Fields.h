@@ -60,6 +60,7 @@ private:
         static_assert(sizeof...(Param) <= 1, "an event passes at most one constant");
         OnOperation([self, method](const Json& argument, bool onlyCheck) {
             ExpectArgument(argument, sizeof...(Param) == 1);
+            // NOLINTNEXTLINE(performance-unnecessary-value-param): the method takes its constant as it chooses.
             const auto call = [&](Param... value) {
                 if (!onlyCheck) (self->*method)(std::move(value)...);
             };

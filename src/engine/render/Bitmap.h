@@ -23,7 +23,6 @@ struct Rgba8 {
         const auto toByte = [](float channel) {
             return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
         };
-
         return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
     }
     Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }

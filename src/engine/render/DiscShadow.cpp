@@ -27,8 +27,8 @@ void DiscShadow::Draw(DrawQueue& queue) {
     if (queue.sunView || !queue.view.Sees(Bounds{center, center}.Grown(reach))) return;
 
     // Even vertices ring the core and odd ones the clear edge.
-    std::array<DrawVertex, 2 * SIDES> vertices;
-    std::array<std::uint16_t, 9 * SIDES> indices;
+    std::array<DrawVertex, 2 * std::size_t{SIDES}> vertices;
+    std::array<std::uint16_t, 9 * std::size_t{SIDES}> indices{};
     for (int side = 0; side < SIDES; ++side) {
         const float angle = 2 * PI * static_cast<float>(side) / SIDES;
         const Vec3 outwards = Vec3(std::cos(angle), 0, std::sin(angle)) * reach;
@@ -36,7 +36,7 @@ void DiscShadow::Draw(DrawQueue& queue) {
         vertices[here] = {.position = center + outwards * CORE, .color = color};
         vertices[here + 1] = {.position = center + outwards, .color = CLEAR};
         std::ranges::copy(std::array{0, here, next, here, here + 1, next + 1, here, next + 1, next},
-                          &indices[9 * side]);
+                          &indices[static_cast<std::size_t>(side) * 9]);
     }
     queue.InWorld(center, DrawQueue::GROUND_ORDER).AddTriangles({}, vertices, indices);
 }

@@ -11,8 +11,9 @@ View::View(const Vec3& position, const Quat& rotation, const Mat4& projection, V
       _isPerspective(projection[3][3] == 0) {
     const Mat4 rows = glm::transpose(viewProjection);
     for (int axis = 0; axis < 3; ++axis) {
-        _planes[2 * axis] = rows[3] + rows[axis];
-        _planes[2 * axis + 1] = rows[3] - rows[axis];
+        const auto plane = static_cast<std::size_t>(axis) * 2;
+        _planes[plane] = rows[3] + rows[axis];
+        _planes[plane + 1] = rows[3] - rows[axis];
     }
 }
 

@@ -17,7 +17,6 @@ using Action = std::function<void()>;
 /// Calls a callback when it is set. It is copied first, so it may replace itself: hence no reference.
 template <class... Params, class... Args>
 void Call(std::function<void(Params...)> callback, Args&&... args) {  // NOLINT(performance-unnecessary-value-param)
-
     if (callback) callback(std::forward<Args>(args)...);
 }
 

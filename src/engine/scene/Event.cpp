@@ -59,7 +59,7 @@ struct WrittenCall {
 
 void Event::Raise() const {
     // Copied first: a call may destroy the event's owner.
-    const Callbacks<> listeners = *this;
+    const Callbacks<> listeners = static_cast<const Callbacks<>&>(*this);
     for (const Binding& binding : std::vector(_bindings)) {
         if (!binding.target) continue;
         Log::Catch(binding.operation,

@@ -91,7 +91,6 @@ DistanceField DistanceField::Of(const Font::Face& face, std::uint32_t glyph) {
     for (int y = 0; y < fine.y; y += FINE) {
         for (int x = 0; x < fine.x; x += FINE) {
             const float* block = distances.data() + static_cast<std::ptrdiff_t>(y) * fine.x + x;
-
             float sum = 0;
             for (int i = 0; i < FINE * FINE; ++i) sum += block[i / FINE * fine.x + i % FINE];
             const float value = ValueAt(sum / (FINE * FINE * FINE_PER_EM) - face.weight);

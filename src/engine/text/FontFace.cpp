@@ -80,7 +80,7 @@ FontFace::Coverage FontFace::Rasterize(std::uint32_t glyph, int pixelsPerEm) con
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     Coverage coverage{{bitmap.width, bitmap.rows}, {face->glyph->bitmap_left, face->glyph->bitmap_top}, {}};
     for (int y = 0; y < coverage.size.y; ++y) {
-        const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+        const std::uint8_t* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
         coverage.pixels.insert(coverage.pixels.end(), row, row + bitmap.width);
     }
     return coverage;

@@ -41,8 +41,9 @@ public:
 
     std::vector<StyledCharacter> Parse(std::u32string_view rest, bool readsTags) {
         while (!rest.empty() && _characters.size() < MOST_CHARACTERS) {
-            const std::size_t end = readsTags && rest[0] == '<' ? rest.substr(0, LONGEST_TAG).find('>') : rest.npos;
-            const bool isTag = end != rest.npos && Obey(EncodeUtf8(rest.substr(1, end - 1)));
+            const std::size_t end =
+                readsTags && rest[0] == '<' ? rest.substr(0, LONGEST_TAG).find('>') : std::u32string_view::npos;
+            const bool isTag = end != std::u32string_view::npos && Obey(EncodeUtf8(rest.substr(1, end - 1)));
             if (!isTag) Add(rest[0]);
             rest.remove_prefix(isTag ? end + 1 : 1);
         }

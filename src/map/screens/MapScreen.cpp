@@ -110,9 +110,10 @@ void MapScreen::ShowTutTeleport(Action onClickTeleport) {
     }
     point->SetTeleportTut();
     panel.SetTeleportTut(*point);
-    GuiManager::Instance()->tutBase->Show(*point->interacableButton, Guard([this, onClickTeleport] {
-        GuiManager::Instance()->tutBase->Show(*btnInteract, onClickTeleport);
-    }));
+    GuiManager::Instance()->tutBase->Show(*point->interacableButton,
+                                          Guard([this, onClickTeleport = std::move(onClickTeleport)] {
+                                              GuiManager::Instance()->tutBase->Show(*btnInteract, onClickTeleport);
+                                          }));
 }
 
 }  // namespace vx

@@ -20,7 +20,7 @@ public:
     static constexpr int CHALLENGE_MARGIN = 5;
     static constexpr int BATCH = 5;
     /// A level text is a few hundred bytes; anything far larger is not one.
-    static constexpr std::size_t MOST_BYTES = 16 * 1024;
+    static constexpr std::size_t MOST_BYTES = std::size_t{16} * 1024;
 
     /// How long a download may take before it is given up.
     double timeoutSeconds = 10;

@@ -343,7 +343,6 @@ std::string CellInfo::CardText(bool isChance, int cardNumber) const {
     const std::string key = Format("Board_{0}_{1}", isChance ? "Chance" : "Chest", cardNumber);
     std::string text = DataConfigManager::Instance()->GetDialogText(key);
     if (!isChance) return text;
-
     // These cards send the player to a named cell, whose name the board decides.
     const auto& properties = Ledger().propertyInformation;
     switch (cardNumber) {

@@ -75,7 +75,7 @@ void DiggingGameplayController::Validate() const {
 
 void DiggingGameplayController::Init(DiggingDataRuntime& diggingDataRuntime) {
     _diggingDataRuntime = &diggingDataRuntime;
-    _X = _Y = -1;
+    _column = _row = -1;
     _cam = Camera::Main();
     std::vector<DiggingSiteData>& records = diggingDataRuntime.diggingSiteDatas;
     if (records.empty()) diggingDataRuntime.diggingTime = 0;
@@ -107,7 +107,7 @@ void DiggingGameplayController::StopUpdates(DiggingSite& site) {
 }
 
 int DiggingGameplayController::SelectedSite() const {
-    return DiggingRules::IsValidXY(_X, _Y) ? DiggingRules::SiteIndex(_X, _Y) : -1;
+    return DiggingRules::IsValidXY(_column, _row) ? DiggingRules::SiteIndex(_column, _row) : -1;
 }
 
 void DiggingGameplayController::OnClick_DiggingSite() {
@@ -124,10 +124,10 @@ void DiggingGameplayController::OnClick_DiggingSite(Vec2 screenPoint) {
 }
 
 void DiggingGameplayController::SelectSite(int column, int row) {
-    if (column != _X || row != _Y) {
+    if (column != _column || row != _row) {
         if (const int old = SelectedSite(); old >= 0) diggingSites[old]->UnSelectedSite();
-        _X = column;
-        _Y = row;
+        _column = column;
+        _row = row;
         const int x = SelectedSite();
         const DiggingSiteData& record = _diggingDataRuntime->diggingSiteDatas[x];
         diggingSites[x]->OnSelectedSite(record.diggingSiteState, record.rewardID, record.ammount, record.bagAssetType);

@@ -51,8 +51,8 @@ private:
     void StopUpdates(DiggingSite& site);
 
     Ref<Camera> _cam;
-    int _X = -1;
-    int _Y = -1;
+    int _column = -1;
+    int _row = -1;
     DiggingDataRuntime* _diggingDataRuntime = nullptr;
 };
 

@@ -167,7 +167,8 @@ void RPSBattlePanel::TextAnimation() {
 std::vector<int> RPSBattlePanel::NewSlotOrder() const {
     std::vector<int> order(playerCardPositions.size());
     std::iota(order.begin(), order.end(), 0);
-    for (int i = std::ssize(order) - 1; i > 0; --i) std::swap(order[i], order[Random::Shared().Range(0, i + 1)]);
+    for (int i = static_cast<int>(std::ssize(order)) - 1; i > 0; --i)
+        std::swap(order[i], order[Random::Shared().Range(0, i + 1)]);
     return order;
 }
 
@@ -189,13 +190,13 @@ Routine RPSBattlePanel::DrawPhase() {
     const bool isFirstDeal = !_playerSelectedCard;
     const auto pick = [this](RPSElementCard& card) { OnClickSelectElemtalCard(card); };
     if (isFirstDeal) {
-        for (int i = std::ssize(_listPlayerCard) - 1; i >= 0; --i) {
+        for (int i = static_cast<int>(std::ssize(_listPlayerCard)) - 1; i >= 0; --i) {
             RPSElementCard& card = *_listPlayerCard[i];
             card.Init(RandomElement(), i, pick);
             card.SetCardClickable(false);
             card.DoShowCardInstantly();
         }
-        for (int i = std::ssize(_listPlayerCard) - 1; i >= 0; --i) {
+        for (int i = static_cast<int>(std::ssize(_listPlayerCard)) - 1; i >= 0; --i) {
             co_await _listPlayerCard[i]->DoMoveCard(*playerCardPositions.at(i), DEAL_SECONDS);
         }
     } else {
@@ -221,13 +222,13 @@ Routine RPSBattlePanel::DrawPhase() {
 
 Routine RPSBattlePanel::DealEnemy(bool isFirstDeal, std::vector<int> order) {
     if (isFirstDeal) {
-        for (int i = std::ssize(_listEnemyCard) - 1; i >= 0; --i) {
+        for (int i = static_cast<int>(std::ssize(_listEnemyCard)) - 1; i >= 0; --i) {
             RPSElementCard& card = *_listEnemyCard[i];
             card.SetIndex(i);
             card.SetCardClickable(false);
             card.DoHideCardInstantly();
         }
-        for (int i = std::ssize(_listEnemyCard) - 1; i >= 0; --i) {
+        for (int i = static_cast<int>(std::ssize(_listEnemyCard)) - 1; i >= 0; --i) {
             co_await _listEnemyCard[i]->DoMoveCard(*enemyCardPositions.at(i), DEAL_SECONDS);
         }
     } else {

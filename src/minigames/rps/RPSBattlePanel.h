@@ -59,7 +59,7 @@ public:
     void Validate() const override;
 
     /// Everything of an earlier match, timers and animations too, is stopped first.
-    void InitMatch(int maxMatch, RPSAreaDataRuntime& rpsAreaDataRuntime);
+    void InitMatch(int length, RPSAreaDataRuntime& rpsAreaDataRuntime);
     void StartMatch();
     void OnClickSelectElemtalCard(RPSElementCard& elementalCard);
     /// Forfeits the match: the stake stays spent and the streak stays as it is.

@@ -339,7 +339,9 @@ void BagScreen::PointAtCard(int id, bool onItems, Action onTap, Action onFound) 
     }
     // The list is loaded by the tab's own tap, and the search runs again on it.
     pointer->Show(onItems ? *toggleItemsBtn : *toggleEquipmentsBtn,
-                  Guard([this, id, onItems, onTap, onFound] { PointAtCard(id, onItems, onTap, onFound); }));
+                  Guard([this, id, onItems, onTap = std::move(onTap), onFound = std::move(onFound)] {
+                      PointAtCard(id, onItems, onTap, onFound);
+                  }));
 }
 
 void BagScreen::ShowBikeTut(Action onClickBike) {
@@ -350,7 +352,7 @@ void BagScreen::ShowFishingRodTut(Action onClick) {
     PointAtCard(FISHING_ROD_ID, false, std::move(onClick), {});
 }
 
-void BagScreen::ShowEggTut(Action onClose, Action onClickEgg, int eggID) {
+void BagScreen::ShowEggTut(Action onClose, const Action& onClickEgg, int eggID) {
     actionOnCloseForTut = std::move(onClose);
     Action toOpenButton = Guard([this, onClickEgg] {
         if (TutBase* pointer = TutorialPointer()) pointer->Show(*bagItemPopupDetail->openEggBtn, onClickEgg);
@@ -360,7 +362,8 @@ void BagScreen::ShowEggTut(Action onClose, Action onClickEgg, int eggID) {
 
 void BagScreen::ShowTutHome(Action action) {
     const Ref<GuiManager> gui = GuiManager::Instance();
-    if (gui && gui->bottomPanel && gui->bottomPanel->btnHome) gui->tutBase->Show(*gui->bottomPanel->btnHome, action);
+    if (gui && gui->bottomPanel && gui->bottomPanel->btnHome)
+        gui->tutBase->Show(*gui->bottomPanel->btnHome, std::move(action));
 }
 
 void BagScreen::ShowEggTut() {

@@ -94,7 +94,7 @@ public:
     void ShowBikeTut(Action onClickBike);
     void ShowFishingRodTut(Action onClick);
     /// The hand on the egg's card, then on the popup's open button, with `onClickEgg` for that tap.
-    void ShowEggTut(Action onClose, Action onClickEgg, int eggID);
+    void ShowEggTut(Action onClose, const Action& onClickEgg, int eggID);
     void ShowTutHome(Action action);
     /// The steps of the egg tutorial that the screen drives: on showing, on the items tab, on the egg's card.
     void ShowEggTut();

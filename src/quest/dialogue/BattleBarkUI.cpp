@@ -26,7 +26,7 @@ WordWriting& TypewriterOf(const Notify& line) {
 
 VX_REGISTER(BattleBarkUI);
 
-void BattleBarkUI::Show(std::string_view key, std::vector<std::string> names) {
+void BattleBarkUI::Show(std::string_view key, const std::vector<std::string>& names) {
     const Ref<BattleBarkUI> log = Instance();
     if (log && log->IsActiveInHierarchy()) log->Post(key, names);
 }
@@ -84,16 +84,13 @@ void BattleBarkUI::Post(std::string_view mKey, const std::vector<std::string>& m
     label.SetText(std::move(text));
 
     const int index = static_cast<int>(notifyQueue.size()) - 1;
-    if (isFirstPosValid && isSecondPosValid) {
+    if (isSecondPosValid) {
+        // The lower slot is free, whether or not the upper one is: the new line takes it.
         isSecondPosValid = false;
         PlaceAt(line, LOWER);
     } else if (isFirstPosValid) {
         isFirstPosValid = false;
         if (index > 0) MoveUp(*notifyQueue[index - 1].panel);
-        PlaceAt(line, LOWER);
-    } else if (isSecondPosValid) {
-        // The lower line has gone while the upper one still shows: the new one takes the lower slot beneath it.
-        isSecondPosValid = false;
         PlaceAt(line, LOWER);
     } else if (index < 2) {
         // Both slots are held, yet not by two older lines: there is no line to push out.

@@ -45,7 +45,7 @@ public:
 
     /// Posts the dialog text of `key` with one to three names as its placeholders {0}, {1} and {2}; with any other
     /// count of names the text stays as it is written. Nothing happens while no log is shown.
-    static void Show(std::string_view key, std::vector<std::string> names);
+    static void Show(std::string_view key, const std::vector<std::string>& names);
     /// Whether every line has gone. A battle step that posts one waits for this.
     static bool IsEmpty();
 

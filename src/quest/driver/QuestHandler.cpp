@@ -225,6 +225,7 @@ AsyncHandle InitAsync() {
 
 void StartQuests() {
     // A copy: a step that is done at once leaves the list within the loop.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<Ref<BaseQuestStep>> steps = ListCurrentQuestStep();
     for (const Ref<BaseQuestStep>& step : steps) {
         if (step) step->StartQuest();

@@ -136,7 +136,6 @@ void AdsController::FinishAd(Action callback) {
     timeShowInterValue = FirebaseManager::Instance()->timeShowInters;
     Platform::Get().dispatcher.Enqueue(Guard([this, callback = std::move(callback)] {
         waitScreen->HideScreen();
-
         Call(callback);
     }));
 }

@@ -54,7 +54,6 @@ public:
     void ShowTutRod(Action otherAction, Action onReturnHome) {
         ShowTutBike(std::move(otherAction), std::move(onReturnHome));
     }
-
     void ShowTutEgg(Action otherAction);
     /// Leads to the upgrade screen's own tutorial, and unlocks nothing.
     void ShowTutEvo();

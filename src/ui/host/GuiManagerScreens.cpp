@@ -45,7 +45,7 @@ void GuiManager::SetActiveScreen(GUIScreenType val, Action onActive) {
     // The task has no owner: a routine of the host's would die, and block touches for good, under a minigame's scene.
     const auto change = [self = Ref(this), val, operation] {
         StartTask(ActiveScreenAsync(self, val, operation));
-        return operation;
+        return operation;  // NOLINT(performance-no-automatic-move): a copy; the lambda keeps its own.
     };
     const auto finish = [operation, onActive = std::move(onActive)] {
         if (operation->Progress() == 1) Call(onActive);

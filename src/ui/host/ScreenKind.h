@@ -23,7 +23,6 @@ struct ScreenKind {
     GUIScreenType type{};
     ScreenAsset GUIAssetSO::*asset = nullptr;
     Slot slot{};
-
     /// The volume that the music fades to and the tab that becomes selected, when they change.
     std::optional<float> music;
     std::optional<BottomPanel::BottomButtonType> tab;

@@ -36,7 +36,10 @@ void OffscreenMarkersCameraScript::SetCanDraw(bool canDraw) {
 }
 
 void OffscreenMarkersCameraScript::Register(OffscreenMarker& marker) {
-    if (std::ranges::count(_trackedObjects, Ref(marker)) == 0) return _trackedObjects.push_back(marker);
+    if (std::ranges::count(_trackedObjects, Ref(marker)) == 0) {
+        _trackedObjects.emplace_back(marker);
+        return;
+    }
     Log::Warning("OffscreenMarkers: The tracked objects list already contains {}", marker.GetObject().FullName());
 }
 

@@ -29,7 +29,7 @@ Tween Leap(BaseController& body, const Vec3& to, float height, Action landed) {
     if (way != Vec3(0)) body.GetObject().SetRotation(LookRotation(way));
     return Tweens::Jump(body.GetObject(), to, height, 1, JUMP_SECONDS)
         .SetEase(Ease::OutQuad)
-        .OnComplete([&body, landed] {
+        .OnComplete([&body, landed = std::move(landed)] {
             body.Capsule().SetEnabled(true);
             Call(landed);
         });

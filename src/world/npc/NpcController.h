@@ -100,7 +100,6 @@ public:
     virtual void SetFirstNavigate(bool) {}
     // NOLINTNEXTLINE(performance-unnecessary-value-param): the objects that follow a quest keep it.
     virtual void InitNavigate(int /*indicatorID*/, std::function<void(int)> /*onChangedNavigate*/) {}
-
     virtual bool IsNavigate() const { return false; }
     virtual void SetNavigate(bool) {}
     virtual Object* GetNavigateTransform() const { return nullptr; }

@@ -48,7 +48,6 @@ void GiftBoxController::OpenBox(int count, OnOpened callback) {
     Timer::Schedule(this, OPENING_SECONDS, [this, count, callback = std::move(callback)] {
         std::vector<Item> rewards;
         rewards.reserve(count);
-
         for (int i = 0; i < count; ++i) rewards.push_back(Draw());
         callback(rewards);
     });

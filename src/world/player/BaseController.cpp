@@ -99,7 +99,7 @@ void BaseController::SetTransform(const Vec3& position, const Quat& rotation) {
 }
 
 void BaseController::SetPosition(const Vec3& position, float seconds, Action onComplete) {
-    const Action arrive = [this, position, onComplete] {
+    const Action arrive = [this, position, onComplete = std::move(onComplete)] {
         SetTransform(position, GetObject().Rotation());
         Call(onComplete);
     };
@@ -109,7 +109,7 @@ void BaseController::SetPosition(const Vec3& position, float seconds, Action onC
 }
 
 void BaseController::SetRotation(const Quat& rotation, float seconds, Action onComplete, bool restoreCapsule) {
-    const Action arrive = [this, rotation, onComplete, restoreCapsule] {
+    const Action arrive = [this, rotation, onComplete = std::move(onComplete), restoreCapsule] {
         GetObject().SetRotation(rotation);
         if (restoreCapsule) Capsule().SetEnabled(true);
         Call(onComplete);

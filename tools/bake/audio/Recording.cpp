@@ -43,7 +43,7 @@ void Recording::Trim() {
 void Recording::Master(float level) {
     const float peak = Peak(samples);
     Expect(peak > 0 && std::isfinite(peak), "it is silent");
-    const std::size_t window = LOUDNESS_WINDOW * channels;
+    const std::size_t window = static_cast<std::size_t>(LOUDNESS_WINDOW) * channels;
     std::vector<float> powers(samples.size() / window + 1);
     for (std::size_t i = 0; i < samples.size(); ++i)
         powers[i / window] += samples[i] * samples[i] / static_cast<float>(window);

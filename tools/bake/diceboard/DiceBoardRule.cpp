@@ -39,7 +39,8 @@ void BakeTable(Job& job) {
             Expect(count == MonopolyBoard::BLOCK_COUNT, "level {} has {} rows, not one for each of the {} blocks",
                    level, count, MonopolyBoard::BLOCK_COUNT);
         }
-        Expect(std::ssize(rows) == LEVELS * MonopolyBoard::BLOCK_COUNT, "rows for levels beyond {}", LEVELS - 1);
+        Expect(std::ssize(rows) == std::ptrdiff_t{LEVELS} * MonopolyBoard::BLOCK_COUNT, "rows for levels beyond {}",
+               LEVELS - 1);
         for (const MonopolyDataConfig& row : rows) {
             Expect(row.value >= 0, "level {}, block {}: a negative amount", row.round, row.block1);
         }

@@ -50,7 +50,8 @@ std::string Choose(const DecorWeights& weights, Random& random) {
     float left = random.Value() * std::accumulate(weights.begin(), weights.end(), 0.0f,
                                                   [](float sum, const auto& entry) { return sum + entry.second; });
     for (const auto& [key, weight] : weights) {
-        if ((left -= weight) < 0) return key;
+        left -= weight;
+        if (left < 0) return key;
     }
     return {};
 }

@@ -94,7 +94,7 @@ std::vector<Polygon> ConvexPieces(const Polygon& polygon) {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         for (std::size_t k = i + 1; k < pieces.size(); ++k) {
             if (!Merge(pieces[i], pieces[k])) continue;
-            pieces.erase(pieces.begin() + k);
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(k));
             k = i;
         }
     }
@@ -153,7 +153,7 @@ Triangulation::Triangulation(const Polygon& polygon) : points(polygon) {
         if (rim.size() > 3 && (Turn(points[a], points[b], points[c]) <= 0 || std::ranges::any_of(rim, isInside)))
             continue;
         triangles.push_back({a, b, c});
-        rim.erase(rim.begin() + i);
+        rim.erase(rim.begin() + static_cast<std::ptrdiff_t>(i));
         tried = 0;
     }
     Relax();

@@ -82,7 +82,6 @@ std::optional<Recipe> Recipe::Read(Job& job) {
     ExtendByFile(model, job, job.Source(), 0);
     const Json params = model.Take("params");
     Recipe recipe = FromJson<Recipe>(Substitute(std::move(model), params), {.strict = true});
-
     Expect(recipe.detail > 0 && recipe.scale > 0, "detail and scale must be above 0");
     Expect(limit.IsNull() || recipe.triangles <= limit.AsInteger(), "triangles: this folder allows {}", limit.Dump());
     return recipe;

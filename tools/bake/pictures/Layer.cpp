@@ -25,7 +25,7 @@ Layer Layer::Rasterize(const std::string& svg, Vec2i size) {
 
     Layer layer(size);
     for (int y = 0; y < std::min(size.y, surface->h); ++y) {
-        const Rgba* row = static_cast<const Rgba*>(surface->pixels) + y * surface->w;
+        const Rgba* row = static_cast<const Rgba*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->w;
         for (int x = 0; x < std::min(size.x, surface->w); ++x) {
             const Vec4 color = Vec4(row[x]) / 255.0f;
             layer.Pixel(x, y) = Vec4(Vec3(color) * color.a, color.a);
@@ -76,7 +76,7 @@ void Layer::AddOutline(float width, const Color& color) {
             const int radius = isRim ? reach : 0;
             for (int v = std::max(0, y - radius); v <= std::min(_size.y - 1, y + radius); ++v) {
                 for (int u = std::max(0, x - radius); u <= std::min(_size.x - 1, x + radius); ++u) {
-                    float& covered = coverage[static_cast<std::size_t>(v * _size.x + u)];
+                    float& covered = coverage[static_cast<std::size_t>(v) * _size.x + u];
                     covered = std::max(covered, Clamp01(width + alpha - glm::length(Vec2(u - x, v - y))));
                 }
             }
@@ -95,7 +95,7 @@ void Layer::AddShadow(int drop, const Color& color) {
 
 float Layer::Alpha(int x, int y) const {
     if (x < 0 || y < 0 || x >= _size.x || y >= _size.y) return 0;
-    return _pixels[static_cast<std::size_t>(y * _size.x + x)].a;
+    return _pixels[static_cast<std::size_t>(y) * _size.x + x].a;
 }
 
 void Layer::Underlay(const std::vector<float>& coverage, const Color& color) {

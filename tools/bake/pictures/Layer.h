@@ -27,7 +27,6 @@ public:
 
 private:
     Vec4& Pixel(int x, int y) { return _pixels[static_cast<std::size_t>(y) * _size.x + x]; }
-
     float Alpha(int x, int y) const;
     /// Puts a colour behind what is drawn, as strong as `coverage` says for each pixel.
     void Underlay(const std::vector<float>& coverage, const Color& color);

@@ -97,10 +97,9 @@ void MeshPainter::Submit(const ViewPlan::Part& part, unsigned variant) {
 
     glFrontFace(Mirrors(draw.matrix) ? GL_CW : GL_CCW);
     const IndexType indices = _uploads.Bind(*draw.mesh);
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): with a bound buffer, GL takes the offset into it as a pointer.
+    // With a bound buffer, GL takes the offset into it as a pointer.
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), indices.type,
-                   reinterpret_cast<void*>(range.first * indices.size));
-
+                   reinterpret_cast<void*>(range.first * indices.size));  // NOLINT(performance-no-int-to-ptr)
     Service<FrameStats>().CountDraw(static_cast<int>(range.count));
 }
 
