@@ -1,4 +1,5 @@
 #include "core/save/SavedData.h"
+#include "core/services/PlayerPrefsManager.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/LineLayout.h"
 #include "engine/canvas/RectTransform.h"
@@ -43,7 +44,7 @@ TEST_F(QuestTabTest, TheCurrentQuestIsFollowedOrDroppedFromItsRow) {
     EXPECT_FALSE(OtherData().notifyQuest);
     MainQuestUI& row = *Row(tab);
     EXPECT_EQ(row.textQuestTilte->Text(), "A Lantern Lit");
-    EXPECT_EQ(row.textQuestStep->Text(), "Step " + Current().QuestAsset().Id());
+    EXPECT_EQ(row.textQuestStep->Text(), "Read how the story begins.");
     EXPECT_TRUE(row.btnStopNavigate->IsActive());
     EXPECT_FALSE(row.btnStartNavigate->IsActive());
 
@@ -54,6 +55,18 @@ TEST_F(QuestTabTest, TheCurrentQuestIsFollowedOrDroppedFromItsRow) {
     row.OnClick_StartNavigate();
     EXPECT_TRUE(Current().IsNavigated());
     EXPECT_TRUE(row.btnStopNavigate->IsActive());
+}
+
+// The language may change while the game runs; the journal shows the new one the next time it opens.
+TEST_F(QuestTabTest, TheStepLineIsInThePlayersLanguage) {
+    AddQuest({Stages(1)});
+    Begin();
+    PlayerPrefsManager::SetLanguage(SystemLanguage::German);
+    EXPECT_EQ(Row(Open())->textQuestStep->Text(), "Lies, wie die Geschichte beginnt.");
+    Gui().ShowHomeScreen();
+    RunFor(1);
+    PlayerPrefsManager::SetLanguage(SystemLanguage::English);
+    EXPECT_EQ(Row(Open())->textQuestStep->Text(), "Read how the story begins.");
 }
 
 TEST_F(QuestTabTest, AFinishedStoryShowsOnlyItsLineAndThePanelShrinksToItsPaddings) {

@@ -30,7 +30,7 @@ void MainQuestUI::Init(const QuestItemDataAssetSO& questDataSO, std::shared_ptr<
     textQuestTilte->SetText(questDataSO.questName.Text());
     const int step = _questDataRuntime->questStep.questStepID;
     const bool hasStep = step >= 0 && step < questDataSO.TotalStep();
-    textQuestStep->SetText(hasStep ? questDataSO.questStepDataConfigs[step].questStepInfo : std::string());
+    textQuestStep->SetText(hasStep ? questDataSO.StepInfo(step) : std::string());
     Refresh();
 }
 

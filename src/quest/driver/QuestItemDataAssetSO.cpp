@@ -1,6 +1,7 @@
 #include "quest/driver/QuestItemDataAssetSO.h"
 
 #include "base/Error.h"
+#include "core/data/DataConfigManager.h"
 #include "engine/fields/Fields.h"
 #include "quest/driver/BaseQuestStep.h"
 
@@ -34,6 +35,16 @@ void QuestItemDataAssetSO::Validate() const {
         Expect(reward.isMonster || reward.bagAssetType != BagAssetType::Egg,
                "an egg reward grants nothing: give the egg as an item");
     }
+}
+
+std::string QuestItemDataAssetSO::StepTextKey(int questID, int step) {
+    return fmt::format("Quest_{}_Step_{}", questID, step);
+}
+
+std::string QuestItemDataAssetSO::StepInfo(int step) const {
+    const std::string key = StepTextKey(questID, step);
+    const DataConfigManager& texts = *DataConfigManager::Instance();
+    return texts.HasDialogText(key) ? texts.GetDialogText(key) : questStepDataConfigs.at(step).questStepInfo;
 }
 
 std::vector<CollectRewardPopup::Item> QuestItemDataAssetSO::GetCollectRewardPopupItem() const {

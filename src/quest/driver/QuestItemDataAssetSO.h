@@ -15,7 +15,7 @@ class BaseQuestStep;
 
 /// One step of a quest: its line in the journal and the template of its step object.
 struct QuestStepAsset {
-    /// Shown as written.
+    /// The English of the journal's line; other languages translate the text QuestItemDataAssetSO::StepTextKey names.
     std::string questStepInfo;
     Template<BaseQuestStep> assetReference;
 
@@ -48,6 +48,10 @@ public:
     void Validate() const override;
 
     int TotalStep() const { return static_cast<int>(questStepDataConfigs.size()); }
+    /// The key of a step's journal line among the texts, "Quest_3_Step_1", whose English the bake holds to the step's.
+    static std::string StepTextKey(int questID, int step);
+    /// A step's journal line in the player's language, or as written while the texts have none.
+    std::string StepInfo(int step) const;
     /// One entry for each reward, in order.
     std::vector<CollectRewardPopup::Item> GetCollectRewardPopupItem() const;
 };
