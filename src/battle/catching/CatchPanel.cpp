@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "battle/skills/PassiveSkillView.h"
 #include "battle/skills/SkillButtonUI.h"
+#include "battle/state/BattleLookups.h"
 #include "battle/state/BattleState.h"
 #include "battle/ui/BattleScreen.h"
 #include "battle/ui/ZKRGuiManager.h"
@@ -29,11 +30,6 @@ namespace vx {
 namespace {
 
 constexpr std::string_view AD_PLACEMENT = "Catch_Panel";
-
-BattleState* State() {
-    const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
-    return scene ? scene->battleState.get() : nullptr;
-}
 
 int Owned(int item) {
     const auto owned = BagData().GetItem(item);
@@ -112,7 +108,7 @@ void CatchPanel::OnEnable() {
 }
 
 void CatchPanel::UpdateMonsterInfo() {
-    const BattleState* state = State();
+    const BattleState* state = OverworldBattle();
     if (!state || !state->enemyDatas || state->enemyDatas->monsters.empty()) return;
     const EnemyDataConfig::Monster& wild = state->enemyDatas->monsters.front();
     if (const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance(); scene && scene->characterView) {
@@ -172,7 +168,7 @@ CatchPanel::Ball& CatchPanel::RowOf(int ballKind) {
 }
 
 void CatchPanel::LoadBallInfo() {
-    const BattleState* state = State();
+    const BattleState* state = OverworldBattle();
     if (!state) return;
     for (int kind = CatchRules::NORMAL_BALL; kind <= CatchRules::LEGEND_BALL; ++kind) {
         Ball& row = RowOf(kind);
@@ -202,7 +198,7 @@ void CatchPanel::Throw(int ballKind, bool spend) {
     // brings it back at the choice of a lantern, or opens the win panel.
     SetActive(false);
     if (spend) BagData().AddItem(ItemOf(ballKind), -1);
-    if (BattleState* state = State()) state->ThrowCatchBall(ballKind);
+    if (BattleState* state = OverworldBattle()) state->ThrowCatchBall(ballKind);
 }
 
 void CatchPanel::OnClick_NormalBall() {

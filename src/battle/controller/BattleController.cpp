@@ -9,6 +9,7 @@
 #include "battle/creature/EffectManager.h"
 #include "battle/creature/MonsterController.h"
 #include "battle/state/ArenaBattleController.h"
+#include "battle/state/BattleLookups.h"
 #include "battle/state/BattleState.h"
 #include "battle/state/TmpGameType.h"
 #include "battle/turns/CachedWaits.h"
@@ -46,26 +47,6 @@ constexpr float THROW_RISE = 0.2f;
 constexpr float THROW_AHEAD = 0.35f;
 constexpr float THROW_ASIDE = 0.175f;
 constexpr float TARGET_LIFT = 0.1f;
-
-BattleScreen* Screen() {
-    const Ref<ZKRGuiManager> gui = ZKRGuiManager::Instance();
-    return gui ? gui->battleScreen.Get() : nullptr;
-}
-
-InGamePanel* Panel() {
-    BattleScreen* screen = Screen();
-    return screen ? screen->ingamePanel.Get() : nullptr;
-}
-
-vx::BattleState* OverworldBattle() {
-    const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
-    return scene ? scene->battleState.get() : nullptr;
-}
-
-ArenaBattleController* Arena() {
-    vx::BattleState* state = OverworldBattle();
-    return state ? state->battleController.Get() : nullptr;
-}
 
 CameraManager* Cameras() {
     return CameraManager::Instance().Get();
@@ -171,7 +152,7 @@ void BattleController::InitMonster(const EnemyDataConfig& data) {
         SpawnEnemy(data.asset_id);
         availableMonster = Places();
     }
-    if (InGamePanel* panel = Panel()) panel->UpdateEnemyCard();
+    if (InGamePanel* panel = CurrentInGamePanel()) panel->UpdateEnemyCard();
 }
 
 void BattleController::SpawnPlayer(int skinId) {
@@ -183,7 +164,7 @@ void BattleController::SpawnPlayer(int skinId) {
     body.StartBattle(playerPos->Position(), playerTrainerOriginRot);
     body.GetObject().SetParent(playerPos.Get(), true);
     currentPlayer = &body;
-    if (ArenaBattleController* arena = Arena()) arena->currentPlayer = &body;
+    if (ArenaBattleController* arena = OverworldArena()) arena->currentPlayer = &body;
 }
 
 void BattleController::SpawnEnemy(int assetId) {
@@ -192,7 +173,7 @@ void BattleController::SpawnEnemy(int assetId) {
     if (!asset.character) return;
     EnemyController& body = Pool::Spawn(asset.character);
     currentEnemy = &body;
-    if (ArenaBattleController* arena = Arena()) arena->currentEnemy = &body;
+    if (ArenaBattleController* arena = OverworldArena()) arena->currentEnemy = &body;
     enemyTrainerOriginRot = LookRotation(playerPos->Position() - enemyPos->Position());
     if (auto* fighter = dynamic_cast<IBattle*>(&body)) {
         fighter->StartBattle(enemyPos->Position(), enemyTrainerOriginRot);
@@ -250,7 +231,7 @@ Routine BattleController::StartGame_ie() {
         *isLoaded = true;
     }
     co_await Until([flag = isLoaded.get()] { return *flag; });
-    if (InGamePanel* panel = Panel()) {
+    if (InGamePanel* panel = CurrentInGamePanel()) {
         panel->ChangeBattleSpeed(InGamePanel::StoredBattleSpeed());
     } else {
         const float speed = InGamePanel::StoredBattleSpeed();
@@ -258,7 +239,8 @@ Routine BattleController::StartGame_ie() {
         if (const Ref<GamePlayManager> manager = GamePlayManager::Instance()) manager->curGameSpeed = speed;
     }
     if (CameraManager* cameras = Cameras()) cameras->InitIntroCamera(0);
-    if (BattleScreen* screen = Screen(); screen && screen->pickupPanel) screen->pickupPanel->SetActive(false);
+    if (BattleScreen* screen = CurrentBattleScreen(); screen && screen->pickupPanel)
+        screen->pickupPanel->SetActive(false);
     const Ref<GamePlayManager> manager = GamePlayManager::Instance();
     if (manager && manager->CatchingMode) {
         co_await Seconds(WILD_INTRO_SECONDS);
@@ -267,7 +249,7 @@ Routine BattleController::StartGame_ie() {
         co_await EnemyThrowMonster_ie();
         co_await Seconds(CachedWaits::WFS_1);
     }
-    if (BattleScreen* screen = Screen()) screen->ShowIngamePanel();
+    if (BattleScreen* screen = CurrentBattleScreen()) screen->ShowIngamePanel();
     if (CameraManager* cameras = Cameras()) cameras->SetCamera(PICK_CAMERA);
     _isStarting = false;
 }
@@ -353,7 +335,7 @@ MonsterController& BattleController::SpawnMonster(int id, int level, int uniqueI
         if (voiced) voiced->PlayVoiceSfx();
     };
     if (const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance()) {
-        if (ArenaBattleController* arena = Arena()) {
+        if (ArenaBattleController* arena = OverworldArena()) {
             (forPlayer ? arena->currentMonsterPlayer : arena->currentMonsterEnemy) = monster;
         }
         if (vx::BattleState* state = OverworldBattle()) state->UpdateDodgeStat();
@@ -380,7 +362,7 @@ bool BattleController::TryNextPlayerMonster(int uniqueId) {
     const auto entry = std::ranges::find(playerIds, uniqueId, &MonsterConfig::uniqueID);
     if (entry == playerIds.end()) return false;
     const Ref<BattleNS::TurnBasedManager> turns = Turns();
-    InGamePanel* panel = Panel();
+    InGamePanel* panel = CurrentInGamePanel();
     if (panel && panel->swapGroup && panel->swapGroup->IsActive() && turns && turns->curMonster) {
         return QueuePlayerSwap(uniqueId);
     }
@@ -407,10 +389,10 @@ bool BattleController::QueuePlayerSwap(int uniqueId) {
     swapQueueDict.emplace_back(turns->curMonster, uniqueId);
     --turns->playerSwapRemain;
     BattleBarkUI::Show("playerSwapNoti", {turns->curMonster->GetMonsterNameColor()});
-    if (InGamePanel* panel = Panel()) {
+    if (InGamePanel* panel = CurrentInGamePanel()) {
         if (panel->swapBtn) panel->swapBtn->SetInteractable(false);
         Timer::Schedule(this, SWAP_NOTICE_SECONDS, [] {
-            if (InGamePanel* shown = Panel()) shown->OnClick_BackToAtk();
+            if (InGamePanel* shown = CurrentInGamePanel()) shown->OnClick_BackToAtk();
         });
     }
     return true;
@@ -545,7 +527,7 @@ void BattleController::CatchMode() {
     const Vec3 spot = catchPos ? catchPos->Position() : GetObject().Position();
     const auto arrive = [this] {
         if (currentMonsterPlayer) currentMonsterPlayer->SetActive(false);
-        if (BattleScreen* screen = Screen()) screen->ShowCatchPanel();
+        if (BattleScreen* screen = CurrentBattleScreen()) screen->ShowCatchPanel();
     };
     if (!currentPlayer) return arrive();
     currentPlayer->CatchMove(spot, CATCH_RUN_SECONDS, Guard(arrive));
@@ -575,7 +557,7 @@ Routine BattleController::EnemyThrowMonster(int amount) {
         Turn(currentEnemy.Get(), enemyTrainerOriginRot);
         co_await Seconds(CachedWaits::WFS_0_15);
     }
-    if (InGamePanel* panel = Panel()) panel->UpdateEnemyCard();
+    if (InGamePanel* panel = CurrentInGamePanel()) panel->UpdateEnemyCard();
 }
 
 void BattleController::DropStaleSwaps(bool forPlayer) {
@@ -600,7 +582,7 @@ Routine BattleController::SwapMonster_ie() {
         co_return;
     }
     co_await SwapSide(false);
-    if (InGamePanel* panel = Panel()) panel->UpdateEnemyCard();
+    if (InGamePanel* panel = CurrentInGamePanel()) panel->UpdateEnemyCard();
     co_await Seconds(CachedWaits::WFS_1);
     if (CameraManager* cameras = Cameras()) cameras->BattleCam(0);
 }

@@ -10,6 +10,7 @@
 #include "battle/skills/BaseStatusSO.h"
 #include "battle/skills/MonsterStatus.h"
 #include "battle/state/ArenaBattleController.h"
+#include "battle/state/BattleLookups.h"
 #include "battle/state/BattleState.h"
 #include "battle/turns/CachedWaits.h"
 #include "battle/turns/EnemyAI.h"
@@ -46,26 +47,6 @@ constexpr float SPECIAL_POINTS_PLAYER = 2;
 /// How long a turn whose creature left the field mid-action waits for that creature's own end.
 constexpr double FAINTED_TURN_GRACE = 2.5;
 
-ZKR::BattleScreen* Screen() {
-    const Ref<ZKRGuiManager> gui = ZKRGuiManager::Instance();
-    return gui ? gui->battleScreen.Get() : nullptr;
-}
-
-ZKR::InGamePanel* Panel() {
-    ZKR::BattleScreen* screen = Screen();
-    return screen ? screen->ingamePanel.Get() : nullptr;
-}
-
-vx::BattleState* OverworldBattle() {
-    const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
-    return scene ? scene->battleState.get() : nullptr;
-}
-
-ArenaBattleController* Arena() {
-    vx::BattleState* state = OverworldBattle();
-    return state ? state->battleController.Get() : nullptr;
-}
-
 bool CanRun() {
     const vx::BattleState* state = OverworldBattle();
     return !state || state->canRun;
@@ -99,7 +80,7 @@ MonsterController* LastOther(const MonsterList& field, const MonsterController& 
 void Mirror(ZKR::BattleController& battle, MonsterController* player, MonsterController* enemy) {
     battle.currentMonsterPlayer = player;
     battle.currentMonsterEnemy = enemy;
-    if (ArenaBattleController* arena = Arena()) {
+    if (ArenaBattleController* arena = OverworldArena()) {
         arena->currentMonsterPlayer = player;
         arena->currentMonsterEnemy = enemy;
     }
@@ -229,7 +210,7 @@ Routine TurnBasedManager::IERoundStart() {
     }
     if (!isEndGame()) {
         co_await battle->SwapMonster_ie();
-        if (ZKR::InGamePanel* panel = Panel()) panel->InitMonsterCardSelections();
+        if (ZKR::InGamePanel* panel = CurrentInGamePanel()) panel->InitMonsterCardSelections();
     }
     co_await CheckAvailableMonster();
     if (battleState == BattleState::RoundReady || battleState == BattleState::RoundFinish) co_return;
@@ -277,17 +258,17 @@ Routine TurnBasedManager::CheckAvailableMonster() {
         case TurnOrder::Refill::Outcome::Play: break;
         case TurnOrder::Refill::Outcome::Win:
             battleState = BattleState::RoundFinish;
-            if (ZKR::BattleScreen* screen = Screen()) screen->ShowWinPanel();
+            if (ZKR::BattleScreen* screen = CurrentBattleScreen()) screen->ShowWinPanel();
             SetWin(true);
             break;
         case TurnOrder::Refill::Outcome::Pick:
             battleState = BattleState::RoundReady;
-            if (ZKR::BattleScreen* screen = Screen()) screen->ShowSelectionMonsterPanel();
+            if (ZKR::BattleScreen* screen = CurrentBattleScreen()) screen->ShowSelectionMonsterPanel();
             battle->availableMonster = refill.playerPicks;
             break;
         case TurnOrder::Refill::Outcome::Lose:
             battleState = BattleState::RoundFinish;
-            if (ZKR::BattleScreen* screen = Screen()) screen->ShowDefeatedPanel();
+            if (ZKR::BattleScreen* screen = CurrentBattleScreen()) screen->ShowDefeatedPanel();
             SetWin(false);
             break;
     }
@@ -337,7 +318,7 @@ Routine TurnBasedManager::IETurn() {
     }
 
     if (isEnemy) {
-        if (ZKR::BattleScreen* screen = Screen()) screen->HideAttackPanel(HIDE_PANEL_DELAY);
+        if (ZKR::BattleScreen* screen = CurrentBattleScreen()) screen->HideAttackPanel(HIDE_PANEL_DELAY);
         EnemyAI* ai = battle->enemyAI.Get();
         targetMonter = ai ? ai->SelectTargetAI(*actor) : nullptr;
         if (!targetMonter && !battle->allSelectedPlayerMonster.empty())
@@ -375,7 +356,7 @@ Routine TurnBasedManager::IETurn() {
         co_return;
     }
 
-    if (ZKR::InGamePanel* panel = Panel()) {
+    if (ZKR::InGamePanel* panel = CurrentInGamePanel()) {
         panel->SetLockingStatus(actor->canUseSkill_1 && (actor->cSkillPow >= actor->skill1Pow || actor->freeUseSkill_1),
                                 actor->canUseSkill_2 && (actor->cSkillPow >= actor->skill2Pow || actor->freeUseSkill_2),
                                 actor->skillID_1, actor->skillID_2);
@@ -389,12 +370,13 @@ Routine TurnBasedManager::IETurn() {
             battle->bonusDamage = 1;
         }
         StartAtk(false);
-        if (ZKR::BattleScreen* screen = Screen()) screen->HideAttackPanel(HIDE_PANEL_DELAY);
+        if (ZKR::BattleScreen* screen = CurrentBattleScreen()) screen->HideAttackPanel(HIDE_PANEL_DELAY);
         co_return;
     }
     _isAwaitingPlayer = true;
-    if (ZKR::BattleScreen* screen = Screen()) screen->ShowAttackPanel();
-    if (ZKR::InGamePanel* panel = Panel(); panel && panel->swapBtn) panel->swapBtn->SetInteractable(CanPlayerSwap());
+    if (ZKR::BattleScreen* screen = CurrentBattleScreen()) screen->ShowAttackPanel();
+    if (ZKR::InGamePanel* panel = CurrentInGamePanel(); panel && panel->swapBtn)
+        panel->swapBtn->SetInteractable(CanPlayerSwap());
     PlaceMarkers();
 }
 
@@ -423,11 +405,11 @@ Routine TurnBasedManager::IEStartAtk(bool isSpecialAtk, int turn) {
     Ref<MonsterController> actor = curMonster;
     if (!battle || !actor) co_return;
     if (actor->canUseSkill_1 || actor->canUseSkill_2) {
-        if (ZKR::InGamePanel* panel = Panel()) {
+        if (ZKR::InGamePanel* panel = CurrentInGamePanel()) {
             if (panel->damageBonusPanel) panel->damageBonusPanel->OnPauseAndHide();
             panel->ShowAttackBtns(false);
         }
-    } else if (ZKR::BattleScreen* screen = Screen()) {
+    } else if (ZKR::BattleScreen* screen = CurrentBattleScreen()) {
         screen->HideAttackPanel(HIDE_PANEL_DELAY);
     }
     TryNextMonster();
@@ -490,7 +472,7 @@ Routine TurnBasedManager::IEStartAtk(bool isSpecialAtk, int turn) {
         }
         if (!actor->isBerserk) {
             actor->cSkillPow += bonus;
-            if (ZKR::InGamePanel* panel = Panel()) {
+            if (ZKR::InGamePanel* panel = CurrentInGamePanel()) {
                 if (actor->canUseSkill_1 && panel->skill1Panel) panel->skill1Panel->InitSkillPointTxt(bonus);
                 if (actor->canUseSkill_2 && panel->skill2Panel) panel->skill2Panel->InitSkillPointTxt(bonus);
             }
@@ -606,7 +588,7 @@ void TurnBasedManager::ResetCharacterAnim(bool isShow) {
 }
 
 void TurnBasedManager::SkipBattle() {
-    ZKR::BattleScreen* screen = Screen();
+    ZKR::BattleScreen* screen = CurrentBattleScreen();
     if (gamePlayManager && gamePlayManager->CatchingMode) {
         SetWin(true);
         if (screen) screen->ShowMonsterWinPanel(true, 0);
