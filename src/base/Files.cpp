@@ -35,7 +35,9 @@ std::string ReadFile(const Path& path, std::size_t limit) {
     if (!file) FailTo("read", path);
     std::string bytes;
     char block[1 << 16];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) {
+    // A short read means the end of the file or an error, told apart below; reading on would read nothing.
+    for (std::size_t count = sizeof block; count == sizeof block;) {
+        count = std::fread(block, 1, sizeof block, file.get());
         Expect(bytes.size() + count <= limit, "{} is larger than {} bytes", path.native(), limit);
         bytes.append(block, count);
     }

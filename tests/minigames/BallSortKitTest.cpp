@@ -109,6 +109,8 @@ TEST(BallSortLevelTest, OnlyALevelTheBoardCanLayOutIsRead) {
     EXPECT_EQ(level.HeightFor(3), 3);
     EXPECT_TRUE(level.Fault(2).empty());
     EXPECT_FALSE(level.Fault(3).empty());
+    const LevelJson empty{.cotCount = 2, .cots = {{}, {}}};
+    EXPECT_FALSE(empty.Fault(3).empty()) << "empty tubes have no height";
     // Each colour must fill whole tubes of the level's height, or the level can never be won.
     const char* fills = R"({"cotCount":4,"cots":[{"hoops":[0,1,0]},{"hoops":[1,0,1]},{"hoops":[0,0,0]}]})";
     EXPECT_TRUE(LevelJson::ReadFor(fills, 3));

@@ -52,8 +52,8 @@ float LowerHealth(const MonsterController& source, const MonsterController& targ
     return std::min(source.chealth, target.chealth);
 }
 
-void SayEntry(int id, std::vector<std::string> names) {
-    BattleBarkUI::Show(NewSkillDataSO::Get().GetPassive(id).skillDesKey.key, std::move(names));
+void SayEntry(int id, const std::vector<std::string>& names) {
+    BattleBarkUI::Show(NewSkillDataSO::Get().GetPassive(id).skillDesKey.key, names);
 }
 
 /// Ends each status of `from` as if it had run out, and returns them.

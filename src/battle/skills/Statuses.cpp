@@ -48,13 +48,13 @@ std::string Value(float value) {
     return ToText(value);
 }
 
-void Say(std::string_view key, std::vector<std::string> names) {
-    BattleBarkUI::Show(key, std::move(names));
+void Say(std::string_view key, const std::vector<std::string>& names) {
+    BattleBarkUI::Show(key, names);
 }
 
 /// The message of a passive entry.
-void SayEntry(int id, std::vector<std::string> names) {
-    Say(NewSkillDataSO::Get().GetPassive(id).skillDesKey.key, std::move(names));
+void SayEntry(int id, const std::vector<std::string>& names) {
+    Say(NewSkillDataSO::Get().GetPassive(id).skillDesKey.key, names);
 }
 
 /// The message, effect and count-down of one tick, in the order that most statuses use.

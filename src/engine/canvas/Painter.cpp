@@ -16,11 +16,12 @@ bool IsScrolledAway(const CanvasState& state) {
 }  // namespace
 
 void Painter::PaintAll(DrawList& list, std::span<const CanvasItem> items) {
-    for (const auto& [object, state, graphic] : items) {
-        if (!graphic || state.tint.a <= 0 || graphic->Alpha() <= 0) continue;
-        if (state.isMasked && IsScrolledAway(state)) continue;
-        Painter painter(list, state);
-        Log::Catch(object->name, [&] { graphic->Draw(painter, state.rect); });
+    for (const CanvasItem& item : items) {
+        Graphic* graphic = item.graphic;
+        if (!graphic || item.state.tint.a <= 0 || graphic->Alpha() <= 0) continue;
+        if (item.state.isMasked && IsScrolledAway(item.state)) continue;
+        Painter painter(list, item.state);
+        Log::Catch(item.object->name, [&] { graphic->Draw(painter, item.state.rect); });
     }
 }
 

@@ -64,6 +64,7 @@ int LevelJson::HeightFor(int level) const {
 
 std::string LevelJson::Fault(int level) const {
     const int height = HeightFor(level);
+    if (height < 1) return "the first tube is empty, so the tubes have no height";
     for (std::size_t i = 0; i < cots.size(); ++i) {
         if (std::ssize(cots[i].hoops) > height) {
             return fmt::format("tube {} holds {} balls, more than the height {}", i, cots[i].hoops.size(), height);
