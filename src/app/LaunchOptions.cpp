@@ -36,6 +36,8 @@ DateTime ParseNow(const std::string& text) {
 template <class Value, class Parser>
 void AddOption(CLI::App& app, const char* name, const char* form, const char* help, Value& value, Parser parse) {
     const auto take = [=, &value](const std::string& text) { value = At(name, [&] { return parse(text); }); };
+    // The option keeps the callback's copy, which the analyser loses sight of inside the parser.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     app.add_option_function<std::string>(name, take, help)->type_name(form);
 }
 

@@ -11,7 +11,7 @@ VX_REGISTER(SphereCollider);
 VX_REGISTER(CapsuleCollider);
 
 Collider::Collider() = default;
-Collider::~Collider() = default;
+Collider::~Collider() = default;  // NOLINT(clang-analyzer-cplusplus.NewDelete): see Collider::Body::shape.
 
 void Collider::Describe(Fields& f) {
     f.Add("isTrigger", isTrigger);

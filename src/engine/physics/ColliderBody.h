@@ -12,6 +12,8 @@ struct Collider::Body {
     Volume volume;
     std::uint32_t poseVersion = 0;
     bool isCharacter = false;
+    /// A shape frees itself through its own aligned operator delete, which takes the pointer that delete has just
+    /// released: the analyser calls that a use after free, so the code that deletes a body or a shape waives it.
     std::unique_ptr<btCollisionShape> shape;
     btCollisionObject object;
 };

@@ -66,6 +66,8 @@ struct Physics::CollisionWorld {
 Physics::Physics() : _world(std::make_unique<CollisionWorld>()) {}
 Physics::~Physics() = default;
 
+// These delete bodies and shapes (see Collider::Body::shape).
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
 void Physics::Add(Collider& collider) {
     collider._body = std::make_unique<Collider::Body>();
     collider._body->object.setUserPointer(&collider);
@@ -94,6 +96,7 @@ void Physics::Refit(Collider& collider) {
         body.shape = MakeShape(volume);
         body.object.setCollisionShape(body.shape.get());
     }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDelete)
     body.volume = volume;
     body.poseVersion = collider.GetObject().PoseVersion();
     const btMatrix3x3 rows(ToBullet(volume.axes[0]), ToBullet(volume.axes[1]), ToBullet(volume.axes[2]));

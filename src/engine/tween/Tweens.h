@@ -1,6 +1,7 @@
 #pragma once
 
 #include <type_traits>
+#include <utility>
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -33,7 +34,7 @@ bool IsTweening(const Entity& target);
 /// Changes what `get()` reads to `to` through `set(value)`. For numbers, vectors and colours; integers are rounded.
 template <class T, class Get, class Set>
 Tween Property(const Entity& target, Get get, Set set, T to, float seconds, const Entity* alias = nullptr) {
-    const auto begin = [=](bool isRelative) -> Step {
+    const auto begin = [=, set = std::move(set)](bool isRelative) -> Step {
         const T from = get();
         const T end = isRelative ? from + to : to;
         return [=](float progress) mutable {
