@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <map>
@@ -10,6 +11,7 @@
 #include "drive/Commands.h"
 #include "drive/Controls.h"
 #include "drive/commands/StoryMoves.h"
+#include "engine/Time.h"
 #include "quest/cutscenes/BattleCutScene3DStep.h"
 #include "quest/cutscenes/BattleCutscene2DStep.h"
 #include "quest/cutscenes/CutScene3DStep.h"
@@ -65,6 +67,8 @@ constexpr int FEEDING_LESSON = 1;
 constexpr int EVOLUTION_LESSON = 4;
 /// How many creatures of the collection it feeds.
 constexpr int TEAM = 3;
+/// The most wild battles that it fights to train, before a gym or after a defeat.
+constexpr int MOST_TRAINING = 6;
 
 /// The creator's button of each starter.
 const std::map<int, std::string_view> STARTER_BUTTONS{{2, "Grass"}, {10, "Fire"}, {16, "Water"}};
@@ -99,6 +103,8 @@ enum class Move {
     Watch,
     /// Plays the scripted fight against a legend: its lines, the timed strikes and the skill that its pointer shows.
     Legend,
+    /// Trains the team on the wild creatures nearby: on coming to a new world, before a gym and before the tower.
+    Train,
 };
 
 /// A stage of a step class, or all of them with ANY, and its moves.
@@ -131,16 +137,16 @@ const std::vector<Play> PLAYS{
     {typeid(Quest5ShopFoodStep), 1, {Move::Meet, Move::Pointer}},
     {typeid(Quest5ShopFoodStep), 2, {Move::Pointer}},
     {typeid(Quest6TrainerFightStep), Play::ANY, {Move::Meet}},
-    {typeid(Quest7GoToGym), Play::ANY, {Move::Meet}},
+    {typeid(Quest7GoToGym), Play::ANY, {Move::Train, Move::Meet}},
     {typeid(Quest7ClearGymStep), Play::ANY, {Move::Meet}},
     {typeid(Quest8MeetDrStep), Play::ANY, {Move::Meet}},
     {typeid(BattleCutScene3DStep), 0, {Move::Reach}},
     {typeid(BattleCutScene3DStep), 1, {Move::Legend}},
-    {typeid(Quest8MeetNPCStep), Play::ANY, {Move::Meet}},
+    {typeid(Quest8MeetNPCStep), Play::ANY, {Move::Train, Move::Meet}},
     {typeid(Quest9GetOutStep), 0, {Move::Meet}},
     {typeid(Quest9GetOutStep), 1, {Move::Meet}},
     {typeid(Quest9GetOutStep), 2, {Move::Reach}},
-    {typeid(Quest10GoToGym), Play::ANY, {Move::Meet}},
+    {typeid(Quest10GoToGym), Play::ANY, {Move::Train, Move::Meet}},
     {typeid(Quest10ClearTheGym), Play::ANY, {Move::Meet}},
     {typeid(Quest11LearnBreakingSkillStep), Play::ANY, {Move::Meet}},
     {typeid(Quest12MeetNPCStep), Play::ANY, {Move::Break, Move::Meet}},
@@ -149,17 +155,17 @@ const std::vector<Play> PLAYS{
     {typeid(Quest13LearnFishingStep), 1, {Move::Meet}},
     {typeid(Quest13LearnFishingStep), 2, {Move::Pointer}},
     {typeid(Quest13FishingStep), Play::ANY, {Move::Fish}},
-    {typeid(Quest14GoToGymStep), Play::ANY, {Move::Meet}},
+    {typeid(Quest14GoToGymStep), Play::ANY, {Move::Train, Move::Meet}},
     {typeid(Quest14ClearWayInGymStep), Play::ANY, {Move::Meet}},
     {typeid(Quest15DrStepCatchMonsterLegend), Play::ANY, {Move::Reach}},
     {typeid(Quest15FightDrStep), Play::ANY, {Move::Meet}},
     {typeid(Quest16LearnTPStep), 0, {Move::Meet}},
     {typeid(Quest16LearnTPStep), 1, {Move::Pointer}},
     {typeid(Quest16LearnTPStep), 2, {Move::Listen}},
-    {typeid(Quest17MeetNPCStep), Play::ANY, {Move::Meet}},
+    {typeid(Quest17MeetNPCStep), Play::ANY, {Move::Train, Move::Meet}},
     {typeid(IntroCutscene3DStep), Play::ANY, {Move::Watch}},
     {typeid(Quest18MeetNPCStep), Play::ANY, {Move::Meet}},
-    {typeid(Quest18FightNPCStep), Play::ANY, {Move::MeetAll}},
+    {typeid(Quest18FightNPCStep), Play::ANY, {Move::Train, Move::MeetAll}},
     {typeid(Quest19MeetNPCStep), Play::ANY, {Move::Meet}},
     {typeid(Quest19FightNPCStep), 0, {Move::Meet}},
     {typeid(Quest19FightNPCStep), 1, {Move::Listen, Move::Reward}},
@@ -258,7 +264,19 @@ void Listen(StoryMoves& moves) {
     for (double waited = 0; waited < LINES_SECONDS && !moves.Shown("Skip", 0.5); waited += 0.5) {
         if (moves.PressIfShown("Close")) moves.Run("wait 1");
     }
-    moves.HearOut();
+    moves.HearOut(true);
+}
+
+/// Logs how far the game has come as a quest begins: game time, the levels of the team that is fed as shown, and the
+/// battles, those lost and those against wild creatures so far. The story's balance is read from these lines.
+void LogQuestBegun(const StoryMoves& moves, int quest) {
+    std::string levels;
+    const auto& creatures = UserData().unlockedMonsters;
+    for (int i = 0; i < std::min(TEAM, static_cast<int>(creatures.size())); ++i) {
+        levels += fmt::format("{}{}", i == 0 ? "" : " ", creatures[i]->level + 1);
+    }
+    Log::Info("The autoplayer begins quest {} at {:.1f} game minutes: levels {}; battles {}, lost {}, wild {}", quest,
+              Time::RealNow() / 60, levels, moves.Battles(), moves.Losses(), moves.WildBattles());
 }
 
 /// Plays one stage by its moves.
@@ -272,7 +290,7 @@ void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::st
         if (!live) return;
         // What the last stage left over the map goes before a walk.
         if (move == Move::Meet || move == Move::Catch || move == Move::MeetAll || move == Move::Reach ||
-            move == Move::Apples || move == Move::Fish || move == Move::Break) {
+            move == Move::Apples || move == Move::Fish || move == Move::Break || move == Move::Train) {
             moves.Settle();
             // Food goes to the team before every walk once the feeding lesson is done; evolving is left to the
             // lesson that first asks for it.
@@ -293,6 +311,7 @@ void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::st
             case Move::Watch: moves.AwaitChange(step, stage, 30); break;
             case Move::Legend: FightLegend(moves, moved); break;
             case Move::Break: moves.BreakWall(); break;
+            case Move::Train: moves.Train(MOST_TRAINING); break;
         }
     }
 }
@@ -318,6 +337,7 @@ void PlayStages(StoryMoves& moves, int untilQuest, int mostStages, std::string_v
     moves.Run("until scene=gameplay-scene 30");
     std::array<int, 3> last{-1, -1, -1};
     int tries = 0;
+    int begun = -1;
     for (int played = 0; played < mostStages && !IsOver(untilQuest); ++played) {
         awaitStep();
         BaseQuestStep* step = StoryMoves::CurrentStep();
@@ -326,6 +346,7 @@ void PlayStages(StoryMoves& moves, int untilQuest, int mostStages, std::string_v
         const int stepID = step->QuestDataRuntimeOf()->questStep.questStepID;
         const int stage = step->QuestStepProgress();
         const std::array<int, 3> at{quest, stepID, stage};
+        if (quest != begun) LogQuestBegun(moves, begun = quest);
         // A stage played again is a fight lost, which is tried once more after the team has been fed.
         tries = at == last ? tries + 1 : 1;
         Expect(tries <= MOST_TRIES, "the autoplayer is stuck at stage {} of step {} of quest {}", stage, stepID, quest);
@@ -341,6 +362,11 @@ void PlayStages(StoryMoves& moves, int untilQuest, int mostStages, std::string_v
         Log::Info("The autoplayer plays stage {} of step {} of quest {}", stage, stepID, quest);
         moves.Picture("stage");
         const int defeats = moves.Defeats();
+        // Beaten, it trains where it can before it tries again.
+        if (tries > 1 && quest > EVOLUTION_LESSON) {
+            moves.Settle();
+            moves.Train(MOST_TRAINING);
+        }
         PlayStage(moves, *step, *play, starterButton);
         // The next stage or step comes behind the fade, and a quest's rewards with it.
         moves.Run("wait 1.5");
@@ -353,7 +379,10 @@ void PlayStages(StoryMoves& moves, int untilQuest, int mostStages, std::string_v
         }
     }
     // The story's end leaves its last reward, and what its last talk offered, over the map.
-    if (IsOver(-1)) moves.Settle();
+    if (IsOver(-1)) {
+        moves.Settle();
+        LogQuestBegun(moves, QuestData().currentMainQuestID);
+    }
 }
 
 /// Plays the story by touch, one stage after another, until that quest is current or the story is over. A step that

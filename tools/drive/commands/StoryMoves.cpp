@@ -1,7 +1,9 @@
 #include "drive/commands/StoryMoves.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "battle/state/TmpGameType.h"
 #include "core/save/SavedData.h"
 #include "drive/Commands.h"
 #include "drive/Controls.h"
@@ -25,6 +27,7 @@
 #include "world/areas/SurfingAreaController.h"
 #include "world/areas/TriggerPoint.h"
 #include "world/npc/NpcController.h"
+#include "world/npc/NpcMonster.h"
 #include "world/objects/BreakableWall.h"
 #include "world/player/PlayerController.h"
 #include "world/scene/GameplaySceneManager.h"
@@ -48,12 +51,20 @@ constexpr float TALK_REACH = 1.6f;
 constexpr int MOST_LINE_TAPS = 40;
 /// The longest line takes about this long to be written out.
 constexpr double LINE_SECONDS = 6;
+/// How fast a player reads what is said.
+constexpr double READING_CHARACTERS_PER_SECOND = 15;
 constexpr int MOST_MEETINGS = 8;
 constexpr int MOST_COMEBACKS = 2;
 constexpr double STEP_BACK_SECONDS = 1;
 constexpr int MOST_FEEDS = 30;
 /// Creatures taken into a battle.
 constexpr int TEAM_SIZE = 3;
+/// How far from the stage's target the wild creatures that it trains on may roam.
+constexpr float TRAINING_REACH = 16;
+/// How many levels above the strongest wild creature about it the team trains to.
+constexpr int TRAINING_LEAD = 4;
+/// A beaten wild creature is back after about this long.
+constexpr double WILD_AWAY_SECONDS = 10;
 constexpr int MOST_BATTLE_LOOKS = 600;
 constexpr int MOST_POINTER_TAPS = 16;
 constexpr int MOST_CASTS = 4;
@@ -68,6 +79,14 @@ constexpr double BREAK_SECONDS = 3;
 /// The jump onto the board or off it, and the longest ride across.
 constexpr double JUMP_SECONDS = 1.5;
 constexpr double MOST_RIDE_SECONDS = 40;
+
+/// The line that the dialogue box shows, as far as it has typed out.
+std::string ShownLine() {
+    for (const CanvasProbe::Entry& label : CanvasProbe::Labels()) {
+        if (label.path.ends_with("Dialog/Text")) return label.text;
+    }
+    return {};
+}
 
 bool IsBasicMovement() {
     const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
@@ -136,7 +155,7 @@ std::vector<Vec2> StoryMoves::ThingsToAvoid(const Object* target) const {
     return points;
 }
 
-bool StoryMoves::WalkTo(Vec2 point, float near, const std::function<bool()>& done) {
+bool StoryMoves::WalkTo(Vec2 point, float near, const std::function<bool()>& done, const Object* toward) {
     const auto map = ShownMap();
     const auto stop = [&] { return (done && done()) || IsInterrupted() || ShownMap() != map; };
     const auto arrived = [&] {
@@ -150,7 +169,7 @@ bool StoryMoves::WalkTo(Vec2 point, float near, const std::function<bool()>& don
         if (stop() || arrived()) break;
         const Vec3 from = PlayerPosition();
         GroundPath ground;
-        const std::vector<Vec2> way = ground.Find({from.x, from.z}, point, near, ThingsToAvoid(nullptr));
+        const std::vector<Vec2> way = ground.Find({from.x, from.z}, point, near, ThingsToAvoid(toward));
         if (way.empty()) break;
         // A lantern or a chest picked up on the way says what it held, and the walk goes on once that is taken.
         for (int look = 0; look < 3 && !PlanStickDrag({0, 1}).has_value(); ++look) {
@@ -336,7 +355,7 @@ void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
         Shown("Skip", 2);
         if (_pictures) AwaitLineWritten();
         Picture("meeting");
-        HearOut();
+        HearOut(isTarget);
         // A stage with several opponents, such as a step's guards, is run from once for each of them.
         const std::array<int, 4> stage{step ? step->QuestID() : -1,
                                        step ? step->QuestDataRuntimeOf()->questStep.questStepID : -1,
@@ -344,7 +363,7 @@ void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
         if (Execute(_driver, "until state=Battle 3").Get("ok").AsBool()) {
             const bool runAway = _losingOnce && isTarget && met && !_ranFrom.contains(stage);
             const bool ran = Fight(catching && isTarget, runAway);
-            HearOut();
+            HearOut(isTarget);
             if (ran) {
                 // Lost once, it goes back for the win, past the offer that the talk may have left.
                 _ranFrom.insert(stage);
@@ -502,19 +521,27 @@ void StoryMoves::AwaitLineWritten() {
     _driver.WaitUntil([bubble] { return !bubble || !bubble->IsShowing() || bubble->callback; }, LINE_SECONDS);
 }
 
-void StoryMoves::HearOut() {
+void StoryMoves::HearOut(bool reading) {
     Shown("Skip", 3);
+    // Each new line of the story is read, at a player's pace, while it types out, before the tap that goes on.
+    std::string read;
     for (int tap = 0; tap < MOST_LINE_TAPS; ++tap) {
         if (PressIfShown("Talk")) continue;
         if (!Shown("Skip", 0.6)) break;
-        Run("press Skip");
-        Run("wait 0.3");
+        const std::string line = reading ? ShownLine() : std::string();
+        if (!line.empty() && line != read) {
+            Run(fmt::format("wait {}", static_cast<double>(line.size()) / READING_CHARACTERS_PER_SECOND));
+            read = ShownLine();
+        }
+        // A line may go on by itself while it is read.
+        if (PressIfShown("Skip")) Run("wait 0.3");
     }
 }
 
 bool StoryMoves::Fight(bool catching, bool runAway) {
     Run("until state=Battle 20");
     ++_battles;
+    if (TmpGameType::Current().isCatchingModeCache) ++_wildBattles;
     bool caught = false;
     bool struck = false;
     for (int look = 0; look < MOST_BATTLE_LOOKS; ++look) {
@@ -674,25 +701,96 @@ void StoryMoves::Feed(int creatures, bool evolve) {
         }
     }
     Run("wait 1");
-    for (int creature = 0; creature < creatures; ++creature) {
-        for (int feed = 0; feed < MOST_FEEDS; ++feed) {
+    // A level to each creature in turn, so that the food is shared out evenly, until none can be fed.
+    const int team = std::min(creatures, UserData().GetTotalMonsters());
+    for (int round = 0; round < MOST_FEEDS; ++round) {
+        bool fed = false;
+        for (int creature = 0; creature < team; ++creature) {
+            if (creature > 0) {
+                if (!PressIfShown("Right")) break;
+                Run("wait 0.5");
+            }
             const auto button = CanvasProbe::FindControl("Feed");
-            if (!button || !button->interactable || !IsReachable(*button)) break;
-            Press(_driver, *button);
-            Run("wait 0.5");
+            if (button && button->interactable && IsReachable(*button)) {
+                Press(_driver, *button);
+                Run("wait 0.5");
+                fed = true;
+            }
+            if (evolve && PressIfShown("Evolve")) {
+                Run("wait 8");
+                PressIfShown("Next");
+                Run("wait 1");
+                fed = true;
+            }
         }
-        if (evolve && PressIfShown("Evolve")) {
-            Run("wait 8");
-            PressIfShown("Next");
-            Run("wait 1");
-        }
-        if (creature + 1 < creatures && !PressIfShown("Right")) break;
-        Run("wait 1");
+        if (!fed) break;
+        for (int creature = 1; creature < team && PressIfShown("Left"); ++creature) Run("wait 0.5");
     }
     PressIfShown("Back");
     Run("wait 0.5");
     PressIfShown("Home");
     Run("wait 1");
+}
+
+void StoryMoves::Train(int most) {
+    const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
+    if (!scene || !scene->worldMapController || ShownMap()[1] >= 0) return;
+    const Ref<MainMapController> outdoors = scene->worldMapController->mainMapController;
+    if (!outdoors || !outdoors->npcHolder) return;
+    // Once at a stage, and once more after each defeat.
+    const BaseQuestStep* step = CurrentStep();
+    const std::array<int, 4> at{step ? step->QuestID() : -1,
+                                step ? step->QuestDataRuntimeOf()->questStep.questStepID : -1,
+                                step ? step->QuestStepProgress() : -1, _defeats};
+    if (!_trainedAt.insert(at).second) return;
+    const auto flat = [](Vec3 at) { return Vec2(at.x, at.z); };
+    // The wild creatures about the stage's target, or about the player when it lies elsewhere, those away for a while
+    // too.
+    bool isWay = false;
+    const auto target = step ? TargetPoint(*step, isWay) : std::nullopt;
+    const Vec2 centre = target && !isWay ? *target : flat(PlayerPosition());
+    std::vector<Ref<NpcMonster>> around;
+    int strongest = -1;
+    for (NpcMonster* wild : outdoors->npcHolder->GetAllInChildren<NpcMonster>()) {
+        if (wild->CanPassNPC()) continue;
+        if (glm::distance(flat(wild->GetObject().Position()), centre) > TRAINING_REACH) continue;
+        around.emplace_back(wild);
+        // The first body takes the roster over from the NPC's data.
+        for (const auto& roster : {wild->data.monsters, wild->_monstersCache}) {
+            for (const auto& creature : roster) strongest = std::max(strongest, creature.monster_level);
+        }
+    }
+    const auto weakest = [] {
+        const auto& team = UserData().unlockedMonsters;
+        int level = std::numeric_limits<int>::max();
+        for (size_t i = 0; i < std::min<size_t>(TEAM_SIZE, team.size()); ++i) level = std::min(level, team[i]->level);
+        return level;
+    };
+    // Each meeting is a battle; a walk that meets nobody, as a creature wanders off, counts as a miss.
+    for (int fought = 0, misses = 0; fought < most && misses < most && weakest() < strongest + TRAINING_LEAD;) {
+        NpcMonster* nearest = nullptr;
+        for (const Ref<NpcMonster>& wild : around) {
+            if (!wild || !wild->character || !wild->character->IsActive()) continue;
+            if (!nearest || glm::distance(flat(wild->character->Position()), flat(PlayerPosition())) <
+                                glm::distance(flat(nearest->character->Position()), flat(PlayerPosition()))) {
+                nearest = wild.Get();
+            }
+        }
+        if (!nearest) {
+            // Every one of them is away: they come back after a while.
+            Run(fmt::format("wait {}", WILD_AWAY_SECONDS));
+            ++misses;
+            continue;
+        }
+        WalkTo(flat(nearest->character->Position()), TARGET_REACH, {}, &nearest->GetObject());
+        if (!IsInterrupted()) {
+            ++misses;
+            continue;
+        }
+        PlayWhoeverStopped();
+        ++fought;
+        Feed(TEAM_SIZE, true);
+    }
 }
 
 void StoryMoves::TurnPages() {

@@ -39,6 +39,8 @@ public:
     int Losses() const { return _losses; }
     /// The battles lost by fighting to the end, without the runs.
     int Defeats() const { return _defeats; }
+    /// The battles against wild creatures, which can be caught.
+    int WildBattles() const { return _wildBattles; }
     /// The first step of the story that is live, or null.
     static BaseQuestStep* CurrentStep();
     static Vec3 PlayerPosition();
@@ -53,8 +55,9 @@ public:
     bool PressIfShown(std::string_view control);
 
     /// Walks by the joystick over the ground to within `near` of the point in the map shown, round what stands in the
-    /// way. It stops early once `done` holds, someone engages the player or the map changes. Whether it got there.
-    bool WalkTo(Vec2 point, float near, const std::function<bool()>& done);
+    /// way but `toward`. It stops early once `done` holds, someone engages the player or the map changes. Whether it
+    /// got there.
+    bool WalkTo(Vec2 point, float near, const std::function<bool()>& done, const Object* toward = nullptr);
     /// Walks to what the step's current stage leads to, as its arrow does: the target, or in another map the door,
     /// stairs or world's edge towards it, through which it goes on. Stops once `done` holds or someone engages.
     void GoToTarget(const std::function<bool()>& done);
@@ -71,8 +74,9 @@ public:
     void BreakWall();
     /// Waits until the bubble's line is written out, for its picture.
     void AwaitLineWritten();
-    /// Taps through the lines of the bubble and the talk button, until nobody speaks.
-    void HearOut();
+    /// Taps through the lines of the bubble and the talk button, until nobody speaks. With `reading` it reads each
+    /// line first, as a player reads what the story says; the chatter of passers-by and foes on the way is skipped.
+    void HearOut(bool reading = false);
     /// A battle by touch, from the team pick to the map again: the pointer where it shows, else the first creature to
     /// send and the strike. A catch takes a plain lantern. Battles that come up on the way are played the same way.
     /// With `runAway` it leaves by the pause menu, where running away is allowed, and says whether it did.
@@ -81,9 +85,13 @@ public:
     void FollowPointer(const BaseQuestStep& step);
     /// Opens, takes and closes what is shown until the home screen is back.
     void LeaveScreens();
-    /// Spends food on the first creatures of the collection, in the upgrade screen, as far as it goes; with `evolve`
-    /// also evolves those that reach a gate and can pay for it. Then home again.
+    /// Spends food on the first creatures of the collection, in the upgrade screen, a level to each in turn as far as
+    /// it goes; with `evolve` also evolves those that reach a gate and can pay for it. Then home again.
     void Feed(int creatures, bool evolve);
+    /// Trains the team on the wild creatures about the player, outdoors: beats the nearest one that shows, feeds the
+    /// team, and goes on until the team's weakest is four levels above the strongest of them or `most` battles are
+    /// fought. It trains once at a stage, and again after each defeat.
+    void Train(int most);
     /// Taps the book's pages while they show.
     void TurnPages();
     /// Clears what a finished stage leaves over the map: reward popups, the pointer of a lesson and the screens it
@@ -113,9 +121,12 @@ private:
     bool _losingOnce = false;
     /// The quest, step, stage and NPC id of each opponent that has been run from.
     std::set<std::array<int, 4>> _ranFrom;
+    /// The quest, step, stage and defeats so far of each time it trained.
+    std::set<std::array<int, 4>> _trainedAt;
     int _battles = 0;
     int _losses = 0;
     int _defeats = 0;
+    int _wildBattles = 0;
     int _picture = 0;
 };
 
