@@ -264,7 +264,7 @@ void Listen(StoryMoves& moves) {
     for (double waited = 0; waited < LINES_SECONDS && !moves.Shown("Skip", 0.5); waited += 0.5) {
         if (moves.PressIfShown("Close")) moves.Run("wait 1");
     }
-    moves.HearOut(true);
+    moves.HearOut();
 }
 
 /// Logs how far the game has come as a quest begins: game time, the levels of the team that is fed as shown, and the

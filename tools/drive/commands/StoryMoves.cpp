@@ -51,8 +51,6 @@ constexpr float TALK_REACH = 1.6f;
 constexpr int MOST_LINE_TAPS = 40;
 /// The longest line takes about this long to be written out.
 constexpr double LINE_SECONDS = 6;
-/// How fast a player reads what is said.
-constexpr double READING_CHARACTERS_PER_SECOND = 15;
 constexpr int MOST_MEETINGS = 8;
 constexpr int MOST_COMEBACKS = 2;
 constexpr double STEP_BACK_SECONDS = 1;
@@ -79,14 +77,6 @@ constexpr double BREAK_SECONDS = 3;
 /// The jump onto the board or off it, and the longest ride across.
 constexpr double JUMP_SECONDS = 1.5;
 constexpr double MOST_RIDE_SECONDS = 40;
-
-/// The line that the dialogue box shows, as far as it has typed out.
-std::string ShownLine() {
-    for (const CanvasProbe::Entry& label : CanvasProbe::Labels()) {
-        if (label.path.ends_with("Dialog/Text")) return label.text;
-    }
-    return {};
-}
 
 bool IsBasicMovement() {
     const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
@@ -355,7 +345,7 @@ void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
         Shown("Skip", 2);
         if (_pictures) AwaitLineWritten();
         Picture("meeting");
-        HearOut(isTarget);
+        HearOut();
         // A stage with several opponents, such as a step's guards, is run from once for each of them.
         const std::array<int, 4> stage{step ? step->QuestID() : -1,
                                        step ? step->QuestDataRuntimeOf()->questStep.questStepID : -1,
@@ -363,7 +353,7 @@ void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
         if (Execute(_driver, "until state=Battle 3").Get("ok").AsBool()) {
             const bool runAway = _losingOnce && isTarget && met && !_ranFrom.contains(stage);
             const bool ran = Fight(catching && isTarget, runAway);
-            HearOut(isTarget);
+            HearOut();
             if (ran) {
                 // Lost once, it goes back for the win, past the offer that the talk may have left.
                 _ranFrom.insert(stage);
@@ -521,20 +511,13 @@ void StoryMoves::AwaitLineWritten() {
     _driver.WaitUntil([bubble] { return !bubble || !bubble->IsShowing() || bubble->callback; }, LINE_SECONDS);
 }
 
-void StoryMoves::HearOut(bool reading) {
+void StoryMoves::HearOut() {
     Shown("Skip", 3);
-    // Each new line of the story is read, at a player's pace, while it types out, before the tap that goes on.
-    std::string read;
     for (int tap = 0; tap < MOST_LINE_TAPS; ++tap) {
         if (PressIfShown("Talk")) continue;
         if (!Shown("Skip", 0.6)) break;
-        const std::string line = reading ? ShownLine() : std::string();
-        if (!line.empty() && line != read) {
-            Run(fmt::format("wait {}", static_cast<double>(line.size()) / READING_CHARACTERS_PER_SECOND));
-            read = ShownLine();
-        }
-        // A line may go on by itself while it is read.
-        if (PressIfShown("Skip")) Run("wait 0.3");
+        Run("press Skip");
+        Run("wait 0.3");
     }
 }
 

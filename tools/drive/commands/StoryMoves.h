@@ -74,9 +74,8 @@ public:
     void BreakWall();
     /// Waits until the bubble's line is written out, for its picture.
     void AwaitLineWritten();
-    /// Taps through the lines of the bubble and the talk button, until nobody speaks. With `reading` it reads each
-    /// line first, as a player reads what the story says; the chatter of passers-by and foes on the way is skipped.
-    void HearOut(bool reading = false);
+    /// Taps through the lines of the bubble and the talk button, until nobody speaks.
+    void HearOut();
     /// A battle by touch, from the team pick to the map again: the pointer where it shows, else the first creature to
     /// send and the strike. A catch takes a plain lantern. Battles that come up on the way are played the same way.
     /// With `runAway` it leaves by the pause menu, where running away is allowed, and says whether it did.
