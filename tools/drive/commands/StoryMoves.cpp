@@ -40,6 +40,8 @@ constexpr double STEER_SECONDS = 0.1;
 /// A walk that gains less than this in a second is stuck, and looks for its way again.
 constexpr float STUCK_GAIN = 0.15f;
 constexpr int MOST_REPLANS = 6;
+/// A way that comes less than this nearer to its point has found no way out of where it starts.
+constexpr float POCKET_GAIN = 1;
 /// A waypoint on the way counts as passed this near.
 constexpr float PASS_REACH = 0.35f;
 /// Walking on into a door, stairs or an edge until the journey starts.
@@ -198,7 +200,16 @@ bool StoryMoves::WalkTo(Vec2 point, float near, const std::function<bool()>& don
         }
         _driver.TouchUp(drag->from);
         _driver.Wait(Driver::FRAME);
-        if (!stuck && next >= way.size()) break;
+        if (!stuck && next >= way.size()) {
+            // A search that finds no way out of where the player stands, such as the strip of shore that a battle
+            // may leave them on, ends hardly nearer: a few steps towards the point, and it looks again.
+            if (arrived() ||
+                glm::distance(way.back(), point) < glm::distance(Vec2(from.x, from.z), point) - POCKET_GAIN)
+                break;
+            HoldStick(_driver, glm::normalize(point - Vec2(from.x, from.z) + Vec2(0.001f)), 0.5);
+            walked += 0.5;
+            continue;
+        }
         if (stuck) {
             // Step aside for a moment before looking again.
             const Vec2 aside = glm::normalize(Vec2(-(point.y - from.z), point.x - from.x) + Vec2(0.001f));
