@@ -104,6 +104,9 @@ void UserOfferPopup::Purchase(ShopProductNames product, Action grant) {
     IAPController::Instance()->BuyPackage(product, Guard(std::move(grant)));
 }
 
+// A callback too large to sit inside its std::function is kept on the heap, and the analyser loses that copy where the
+// function is moved on to the store, calling it a leak.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void UserOfferPopup::Buy(ShopProductNames product, std::span<const ShopGood> goods) {
     Purchase(product, [this, goods] {
         GrantAndShow(goods);
@@ -118,6 +121,7 @@ void UserOfferPopup::BuyChained(ShopProductNames product, std::span<const ShopGo
         CloseAndChain(isOpenOffer);
     });
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void UserOfferPopup::OnClick_BuyStarterPack() {
     SetOfferPlacement();

@@ -37,6 +37,8 @@ Polygon OutlineOf(const Shape& shape, const Json& library, float tolerance, std:
         isNamed ? NamedKnots(shape.form.AsText(), library) : OutlineKnots(shape.form, shape.sharp, shape.symmetric);
     Vec2 size = shape.size.value_or(Vec2(isNamed ? DEFAULT_SIZE : 1));
     if (length) {
+        // Knots gives at least two, which the analyser cannot see from here.
+        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.Assign)
         const auto [low, high] = std::ranges::minmax(knots, {}, [](const Knot& knot) { return knot.position.y; });
         Expect(high.position.y > low.position.y, "the outline has no height");
         size.y = *length / (high.position.y - low.position.y);
