@@ -127,6 +127,26 @@ TEST_F(EngineTest, ATagWhoseNumberIsNoFiniteOneChangesNothing) {
     EXPECT_TRUE(isFinished);
 }
 
+TEST_F(EngineTest, TheOwnTypewriterShowsASpanInOneStepAndTakesNoTimeAtABreakBetweenWords) {
+    Object& object = Spawn(R"({"Label": {}})");
+    WordWriting& typewriter = object.Add<WordWriting>();
+    typewriter.leadingChar = "_";
+    Label& label = *object.Get<Label>();
+    label.SetText("ab<color=red>cd</color>\u200Be");
+    bool isDone = false;
+    typewriter.ShowTextAnimator([&] { isDone = true; });
+
+    // A character each tenth of a second, the cursor after it; the span and the break come with the next character.
+    RunFor(0.15);
+    EXPECT_EQ(label.Text(), "ab_");
+    RunFor(0.1);
+    EXPECT_EQ(label.Text(), "ab<color=red>cd</color>\u200Be_");
+    EXPECT_FALSE(isDone);
+    RunFor(0.1);
+    EXPECT_EQ(label.Text(), "ab<color=red>cd</color>\u200Be");
+    EXPECT_TRUE(isDone);
+}
+
 class NpcTest : public GameplayTest {
 protected:
     NpcTest() = default;

@@ -1,8 +1,11 @@
 #include "quest/dialogue/WordWriting.h"
 
+#include <algorithm>
+
 #include "base/Utf8.h"
 #include "engine/fields/Fields.h"
 #include "engine/text/Label.h"
+#include "engine/text/LineBreaks.h"
 #include "quest/dialogue/AnimatedLabel.h"
 
 namespace vx {
@@ -28,7 +31,9 @@ float WordWriting::ShowTextAnimator(Action callback) {
     _label->SetText("");
     StopAllRoutines();
     StartRoutine(IEType(std::move(callback)));
-    return timeBtwChars * static_cast<float>(DecodeUtf8(writer).size()) + 1;
+    const std::u32string codes = DecodeUtf8(writer);
+    const auto typed = std::ranges::count_if(codes, [](char32_t code) { return code != WORD_BREAK; });
+    return timeBtwChars * static_cast<float>(typed) + 1;
 }
 
 void WordWriting::Skip() {
@@ -63,6 +68,13 @@ Routine WordWriting::IEType(Action callback) {
         if (code == '<') {
             inMarkup = true;
             markup = character;
+            continue;
+        }
+        // Where a line may break between words nothing is typed: the break joins the text before the cursor.
+        if (code == WORD_BREAK) {
+            const bool hadCursor = !leadingChar.empty() && shown.ends_with(leadingChar);
+            dropCursor();
+            shown += character + (hadCursor ? leadingChar : "");
             continue;
         }
         if (!shown.empty()) dropCursor();
