@@ -103,7 +103,8 @@ enum class Move {
     Watch,
     /// Plays the scripted fight against a legend: its lines, the timed strikes and the skill that its pointer shows.
     Legend,
-    /// Trains the team on the wild creatures nearby: on coming to a new world, before a gym and before the tower.
+    /// Trains the team on the wild creatures nearby: on coming to a new world, before a gym and before the tower. A
+    /// target in another world is walked towards until that world is shown.
     Train,
 };
 
@@ -142,8 +143,8 @@ const std::vector<Play> PLAYS{
     {typeid(Quest8MeetDrStep), Play::ANY, {Move::Meet}},
     {typeid(BattleCutScene3DStep), 0, {Move::Reach}},
     {typeid(BattleCutScene3DStep), 1, {Move::Legend}},
-    {typeid(Quest8MeetNPCStep), Play::ANY, {Move::Train, Move::Meet}},
-    {typeid(Quest9GetOutStep), 0, {Move::Meet}},
+    {typeid(Quest8MeetNPCStep), Play::ANY, {Move::Meet}},
+    {typeid(Quest9GetOutStep), 0, {Move::Train, Move::Meet}},
     {typeid(Quest9GetOutStep), 1, {Move::Meet}},
     {typeid(Quest9GetOutStep), 2, {Move::Reach}},
     {typeid(Quest10GoToGym), Play::ANY, {Move::Train, Move::Meet}},
@@ -151,7 +152,7 @@ const std::vector<Play> PLAYS{
     {typeid(Quest11LearnBreakingSkillStep), Play::ANY, {Move::Meet}},
     {typeid(Quest12MeetNPCStep), Play::ANY, {Move::Break, Move::Meet}},
     {typeid(Quest12LearnSwimStep), Play::ANY, {Move::Meet}},
-    {typeid(Quest13LearnFishingStep), 0, {Move::Meet}},
+    {typeid(Quest13LearnFishingStep), 0, {Move::Train, Move::Meet}},
     {typeid(Quest13LearnFishingStep), 1, {Move::Meet}},
     {typeid(Quest13LearnFishingStep), 2, {Move::Pointer}},
     {typeid(Quest13FishingStep), Play::ANY, {Move::Fish}},

@@ -241,6 +241,13 @@ std::optional<Vec2> StoryMoves::TargetPoint(const BaseQuestStep& step, bool& isW
     return std::nullopt;
 }
 
+int StoryMoves::TargetWorld(const BaseQuestStep& step) {
+    for (const NavigateCustomComponent& target : step.ListNavigateCustomComponent()) {
+        if (target.IsNavigate() && target.GetNavigateTransform()) return target.mapID;
+    }
+    return -1;
+}
+
 Vec2 StoryMoves::CurrentTarget(bool& isWay) const {
     const BaseQuestStep* step = CurrentStep();
     Expect(step != nullptr, "no quest step is live");
@@ -727,16 +734,22 @@ void StoryMoves::Feed(int creatures, bool evolve) {
 }
 
 void StoryMoves::Train(int most) {
-    const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
-    if (!scene || !scene->worldMapController || ShownMap()[1] >= 0) return;
-    const Ref<MainMapController> outdoors = scene->worldMapController->mainMapController;
-    if (!outdoors || !outdoors->npcHolder) return;
     // Once at a stage, and once more after each defeat.
     const BaseQuestStep* step = CurrentStep();
     const std::array<int, 4> at{step ? step->QuestID() : -1,
                                 step ? step->QuestDataRuntimeOf()->questStep.questStepID : -1,
                                 step ? step->QuestStepProgress() : -1, _defeats};
     if (!_trainedAt.insert(at).second) return;
+    // A team bound for another world trains on that world's creatures, as it comes in, rather than the last world's.
+    const int world = step ? TargetWorld(*step) : -1;
+    for (int meeting = 0; world >= 0 && ShownMap()[0] != world && meeting < MOST_MEETINGS; ++meeting) {
+        GoToTarget([world] { return ShownMap()[0] == world; });
+        if (IsInterrupted()) PlayWhoeverStopped();
+    }
+    const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
+    if (!scene || !scene->worldMapController || ShownMap()[1] >= 0) return;
+    const Ref<MainMapController> outdoors = scene->worldMapController->mainMapController;
+    if (!outdoors || !outdoors->npcHolder) return;
     const auto flat = [](Vec3 at) { return Vec2(at.x, at.z); };
     // The wild creatures about the stage's target, or about the player when it lies elsewhere, those away for a while
     // too.

@@ -89,7 +89,8 @@ public:
     void Feed(int creatures, bool evolve);
     /// Trains the team on the wild creatures about the player, outdoors: beats the nearest one that shows, feeds the
     /// team, and goes on until the team's weakest is four levels above the strongest of them or `most` battles are
-    /// fought. It trains once at a stage, and again after each defeat.
+    /// fought. It trains once at a stage, and again after each defeat. A stage whose target lies in another world is
+    /// walked towards until that world is shown, so that it trains on the creatures there.
     void Train(int most);
     /// Taps the book's pages while they show.
     void TurnPages();
@@ -112,6 +113,8 @@ private:
     static const BreakableWall* StandingWallNear(Vec2 point);
     std::vector<Vec2> ThingsToAvoid(const Object* target) const;
     std::optional<Vec2> TargetPoint(const BaseQuestStep& step, bool& isWay) const;
+    /// The world of the step's current target, or -1 when it shows none.
+    static int TargetWorld(const BaseQuestStep& step);
     /// Where the live step's current stage leads, which it must show.
     Vec2 CurrentTarget(bool& isWay) const;
 
