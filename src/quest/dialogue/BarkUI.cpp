@@ -80,6 +80,12 @@ void BarkUI::OnCreate() {
 void BarkUI::OnEnable() {
     dialogBg->SetActive(false);
     talkBtn->SetActive(false);
+    // Hiding the screen broke off the lines: they go on from the one that was being typed, or the speaker would
+    // wait for their end for good, and often hold the player still meanwhile.
+    if (_isReading && _sequence.IsDone()) {
+        ShowPanel(true);
+        _sequence = StartRoutine(IEShowTexts());
+    }
 }
 
 void BarkUI::OnStart() {
@@ -113,7 +119,11 @@ void BarkUI::ShowSequenceTexts(std::vector<std::string> contents, Action onDone,
     npcController = npc ? Ref<NpcController>(*npc) : Ref<NpcController>();
     ShowPanel(true);
     ++_sequenceCount;
-    _sequence = StartRoutine(IEShowTexts(std::move(contents), std::move(onDone)));
+    _lines = std::move(contents);
+    _lineAt = 0;
+    _onDone = std::move(onDone);
+    _isReading = true;
+    _sequence = StartRoutine(IEShowTexts());
 }
 
 void BarkUI::ShowRandomTexts(const std::vector<std::string>& randomContents, Action showDone, const Object* place,
@@ -123,18 +133,20 @@ void BarkUI::ShowRandomTexts(const std::vector<std::string>& randomContents, Act
     ShowSequenceTexts(std::move(one), std::move(showDone), place, npc);
 }
 
-Routine BarkUI::IEShowTexts(std::vector<std::string> contents, Action onDone) {
+Routine BarkUI::IEShowTexts() {
     AnimatedLabel& label = *wordWriting->animatedLabel;
     if (Label* own = wordWriting->OwnLabel()) own->SetText("");
-    for (const std::string& key : contents) {
+    for (; _lineAt < _lines.size(); ++_lineAt) {
         callback = false;
         label.GetLabel().SetFont(FontHandler::GetFontAsset(true));
-        label.ReadText(DataConfigManager::Instance()->GetDialogText(key));
+        label.ReadText(DataConfigManager::Instance()->GetDialogText(_lines[_lineAt]));
         skipBtn->SetActive(true);
         co_await Until([this] { return callback && canSkip; });
     }
     ShowPanel(false);
-    Call(onDone);
+    _isReading = false;
+    // The callback may begin another sequence.
+    Call(std::exchange(_onDone, {}));
 }
 
 void BarkUI::ShowBark(const std::string& txt, const Object* /*place*/) {

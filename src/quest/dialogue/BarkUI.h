@@ -65,8 +65,8 @@ public:
     bool IsTalkBtnShown() const;
     /// Whether a line is up.
     bool IsShowing() const;
-    /// Whether a sequence is being read. One that another sequence replaced, or that died with the bubble hidden,
-    /// is not, and its `onDone` never runs.
+    /// Whether a sequence is being read. One that another sequence replaced is not, and its `onDone` never runs. One
+    /// that the bubble's hiding broke off is not until the bubble shows again, and then goes on from its line.
     bool IsSequenceRunning() const { return !_sequence.IsDone(); }
     /// Counts the sequences begun, so that a caller can tell whether its own is still the one being read.
     int SequenceCount() const { return _sequenceCount; }
@@ -82,7 +82,8 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnLateUpdate() override;
-    Routine IEShowTexts(std::vector<std::string> contents, Action onDone);
+    /// Reads the sequence's lines from the current one.
+    Routine IEShowTexts();
     void SetNameColor(std::string_view html);
     void ShowPanel(bool shown);
 
@@ -91,6 +92,10 @@ private:
 
     RoutineHandle _sequence;
     int _sequenceCount = 0;
+    std::vector<std::string> _lines;
+    std::size_t _lineAt = 0;
+    Action _onDone;
+    bool _isReading = false;
 };
 
 }  // namespace vx

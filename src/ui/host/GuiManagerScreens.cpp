@@ -75,10 +75,12 @@ void GuiManager::Activate(const ScreenKind& kind, const Template<BaseScreen>& lo
     std::unique_ptr<Object> copy = existing && !existing->GetObject().IsDoomed() ? nullptr : Copy(kind, loaded);
     SetOffAllScreen();
     if (copy) Install(kind, std::move(copy));
-    kind.slot.get(*this)->SetActive(true);
-    kind.slot.get(*this)->SetEnabled(true);
+    // The bars first, so that what the screen shows as it comes back, such as a line still being said, has the
+    // last word on them.
     SetActiveTopMenu(kind.Descriptor().isEnableTop);
     SetActiveBottomMenu(kind.Descriptor().isEnableBottom);
+    kind.slot.get(*this)->SetActive(true);
+    kind.slot.get(*this)->SetEnabled(true);
     SetTopMenu(kind.type);
     SetBottomMenu(kind.type);
 }
