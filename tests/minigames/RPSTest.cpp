@@ -172,8 +172,8 @@ TEST_F(RPSTest, ClosingMidMatchForfeitsTheStakeAndNothingOfItReachesTheNextMatch
 TEST_F(RPSTest, TheConfirmationTellsTheRoundsToWinAndTheListFollowsTheBalance) {
     RPSScreen& screen = Open();
     for (const auto& [length, text] :
-         {std::pair{RPSMatchType::BO1, "Win 1 of 1 rounds"}, std::pair{RPSMatchType::BO3, "Win 2 of 3 rounds"},
-          std::pair{RPSMatchType::BO5, "Win 3 of 5 rounds"}}) {
+         {std::pair{RPSMatchType::BO1, "Rounds to win: 1 of 1"}, std::pair{RPSMatchType::BO3, "Rounds to win: 2 of 3"},
+          std::pair{RPSMatchType::BO5, "Rounds to win: 3 of 5"}}) {
         screen.rpsBettingPopup->Init({RPSCurrencyBettingType::Coins, 1, length});
         EXPECT_EQ(screen.rpsBettingPopup->textMatch->Text(), text);
     }
