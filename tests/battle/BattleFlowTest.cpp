@@ -1,4 +1,5 @@
 #include "battle/BattleTest.h"
+#include "battle/creature/EffectManager.h"
 #include "battle/skills/BaseAttackPerformSO.h"
 #include "battle/skills/NewSkillDataSO.h"
 #include "battle/state/TmpGameType.h"
@@ -142,6 +143,28 @@ TEST_F(BattleFlowTest, ADoubleBattleSendsTwoAndLosesWhenThePlayerHasNothingLeft)
     EXPECT_EQ(TurnEngine().battleState, Turns::BattleState::RoundFinish);
     EXPECT_TRUE(battle.allSelectedPlayerMonster.empty());
     EXPECT_TRUE(battle.playerIds.empty());
+}
+
+TEST_F(BattleFlowTest, TheMarkersShowOnlyWhileTheyMarkATurnAndItsTarget) {
+    Settings().isCatchingModeCache = false;
+    Settings().battleTypeCache = ZKR::BattleController::BattleType::Double;
+    Open({{EMBER, 5}, {SPROUT, 5}}, {{SPROUT, 5, 101}, {EMBER, 5, 102}});
+    const EffectManager& effects = *EffectManager::Instance();
+    ASSERT_TRUE(effects.curMonsterTurnObj && effects.curMonsterTargetObj);
+    for (int tick = 0; tick < SECONDS_CAP && !TurnEngine().IsAwaitingPlayer(); ++tick) RunFor(0.1);
+    ASSERT_TRUE(TurnEngine().IsAwaitingPlayer());
+    const std::pair<const Ref<Object>&, const Ref<MonsterController>&> marks[] = {
+        {effects.curMonsterTurnObj, TurnEngine().curMonster}, {effects.curMonsterTargetObj, TurnEngine().targetMonter}};
+    for (const auto& [marker, monster] : marks) {
+        EXPECT_TRUE(marker->IsActive());
+        EXPECT_EQ(marker->Position(), monster->Position());
+    }
+    // Parked at the origin, below the field, where the field's cameras can see it.
+    TurnEngine().ResetObj();
+    for (const auto& [marker, monster] : marks) {
+        EXPECT_FALSE(marker->IsActive());
+        EXPECT_EQ(marker->Position(), Vec3(0));
+    }
 }
 
 TEST_F(BattleFlowTest, TheResetReturnsEveryBodyOnceAndClearsTheSides) {

@@ -34,6 +34,18 @@
 namespace vx::BattleNS {
 namespace {
 
+/// A marker with no creature to mark waits at the world's origin, hidden: the field's cameras look low enough to have
+/// the origin in view below the field.
+void Park(Object& marker) {
+    marker.SetPosition(Vec3(0));
+    marker.SetActive(false);
+}
+
+void Mark(Object& marker, const MonsterController& monster) {
+    marker.SetPosition(monster.Position());
+    marker.SetActive(true);
+}
+
 constexpr float ENEMY_SPECIAL_BLEND = 0.5f;
 constexpr float PLAYER_SPECIAL_BLEND = 0.35f;
 constexpr float NORMAL_ATTACK_BLEND = 0.2f;
@@ -129,8 +141,8 @@ void TurnBasedManager::SetUpData() {
                                     std::pair{&effects->curMonsterTargetObj, &effects->targetEffect}}) {
             if (*marker || !*look) continue;
             Object& made = look->Instantiate();
-            made.SetPosition(Vec3(0));
             made.SetLocalScale(Vec3(MARKER_SCALE));
+            Park(made);
             *marker = &made;
         }
     }
@@ -156,16 +168,16 @@ void TurnBasedManager::DestroyObj() {
 void TurnBasedManager::ResetObj() {
     const Ref<EffectManager> effects = EffectManager::Instance();
     if (!effects) return;
-    if (effects->curMonsterTurnObj) effects->curMonsterTurnObj->SetPosition(Vec3(0));
-    if (effects->curMonsterTargetObj) effects->curMonsterTargetObj->SetPosition(Vec3(0));
+    for (Object* marker : {effects->curMonsterTurnObj.Get(), effects->curMonsterTargetObj.Get()}) {
+        if (marker) Park(*marker);
+    }
 }
 
 void TurnBasedManager::PlaceMarkers() {
     const Ref<EffectManager> effects = EffectManager::Instance();
     if (!effects) return;
-    if (effects->curMonsterTurnObj && curMonster) effects->curMonsterTurnObj->SetPosition(curMonster->Position());
-    if (effects->curMonsterTargetObj && targetMonter)
-        effects->curMonsterTargetObj->SetPosition(targetMonter->Position());
+    if (effects->curMonsterTurnObj && curMonster) Mark(*effects->curMonsterTurnObj, *curMonster);
+    if (effects->curMonsterTargetObj && targetMonter) Mark(*effects->curMonsterTargetObj, *targetMonter);
 }
 
 void TurnBasedManager::ChangeBattleState() {

@@ -51,8 +51,10 @@ public:
     void SetUpData();
     void ClearData();
     void DestroyObj();
-    /// Parks both markers at the origin.
+    /// Parks both markers, hidden, at the origin.
     void ResetObj();
+    /// Shows the turn marker under the creature whose turn it is and the target marker under its target.
+    void PlaceMarkers();
     void ChangeBattleState();
     void StartAtk(bool isSpecialAtk);
     void FinishAtk();
@@ -90,7 +92,6 @@ private:
     Routine IEFinishAtk();
     Routine DelayToNextState();
     Routine IEEndFaintedTurn(int turn);
-    void PlaceMarkers();
     bool IsEnemy(const MonsterController& monster) const;
     /// Ends the turn without its creature's own end, which a creature off the field never sends.
     void EndTurnOnce();

@@ -5,7 +5,6 @@
 #include "base/Format.h"
 #include "battle/controller/BattleController.h"
 #include "battle/controller/GamePlayManager.h"
-#include "battle/creature/EffectManager.h"
 #include "battle/creature/MonsterController.h"
 #include "battle/state/BattleState.h"
 #include "battle/state/TmpGameType.h"
@@ -405,15 +404,7 @@ void InGamePanel::OnClick_BackToAtk() {
     ads->SetActive(left <= 0);
     swapRemain->SetActive(left > 0);
     if (left > 0) swapRemain->SetText(Remaining(left));
-    if (Controller().battleType != BattleController::BattleType::Double || !turns) return;
-    const auto effects = EffectManager::Instance();
-    if (!effects) return;
-    if (effects->curMonsterTurnObj && turns->curMonster) {
-        effects->curMonsterTurnObj->SetPosition(turns->curMonster->Position());
-    }
-    if (effects->curMonsterTargetObj && turns->targetMonter) {
-        effects->curMonsterTargetObj->SetPosition(turns->targetMonter->Position());
-    }
+    if (Controller().battleType == BattleController::BattleType::Double && turns) turns->PlaceMarkers();
 }
 
 void InGamePanel::OnClick_HideEnemyList() {
