@@ -31,7 +31,9 @@ bool CanBreakBefore(std::u32string_view text, std::size_t index) {
     const char32_t before = text[index - 1];
     const char32_t code = text[index];
     if (IsBreakingSpace(code) || IsIn(code, NEVER_FIRST) || IsIn(before, NEVER_LAST)) return false;
-    if (IsBreakingSpace(before) || IsJapanese(before) || IsJapanese(code)) return true;
+    // French sets a space inside its guillemets: the one after an opening mark binds it to the word that follows.
+    if (IsBreakingSpace(before)) return index < 2 || !IsIn(text[index - 2], NEVER_LAST);
+    if (IsJapanese(before) || IsJapanese(code)) return true;
     return before == '-' && code > '9' && index > 1 && !IsBreakingSpace(text[index - 2]);
 }
 
