@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,10 +17,13 @@ struct Rgba8 {
     std::uint8_t b = 0;
     std::uint8_t a = 0;
 
-    /// Clamps each channel.
+    /// Clamps each channel and rounds it to the nearest byte, half up. Every vertex of a canvas takes two of these,
+    /// so the rounding is done in line: the part below the whole byte is exact, and a library call per channel is not.
     static Rgba8 From(const Color& color) {
         const auto toByte = [](float channel) {
-            return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
+            const float scaled = Clamp01(channel) * 255;
+            const auto whole = static_cast<std::uint8_t>(scaled);
+            return static_cast<std::uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
         };
         return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
     }

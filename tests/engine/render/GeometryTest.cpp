@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstring>
 
 #include "base/Error.h"
@@ -64,6 +65,21 @@ TEST(BitmapTest, APictureReadsTheSameAsBytesAndFromAPngWithoutAlpha) {
     EXPECT_EQ(opaque.At(2, 1), Rgba8(120, 20, 32, 255));
     EXPECT_EQ(opaque.At(0, 1), Rgba8(100, 20, 30, 255));
     EXPECT_EQ(std::memcmp(Bitmap::PngBytes(rgb).data(), opaque.pixels.data(), 6 * sizeof(Rgba8)), 0);
+}
+
+TEST(BitmapTest, AChannelIsClampedAndRoundsToTheNearestByteWithHalvesUp) {
+    const auto byteOf = [](float channel) { return int{Rgba8::From({channel, 0, 0, 0}).r}; };
+    EXPECT_EQ(byteOf(-0.2f), 0);
+    EXPECT_EQ(byteOf(1.7f), 255);
+    EXPECT_EQ(byteOf(1), 255);
+    for (int below = 0; below < 255; ++below) {
+        // The channel that scales to the half between two bytes, and the nearest channels either side of it.
+        const float half = static_cast<float>(below) + 0.5f;
+        const float at = half / 255;
+        for (const float channel : {std::nextafter(at, 0.0f), at, std::nextafter(at, 1.0f)}) {
+            EXPECT_EQ(byteOf(channel), channel * 255 < half ? below : below + 1) << channel;
+        }
+    }
 }
 
 TEST(DrawListTest, ShapesShareABatchUnlessThatWouldChangeWhatIsOnTop) {
