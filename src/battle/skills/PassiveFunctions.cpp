@@ -8,10 +8,10 @@
 #include "battle/skills/BaseStatusSO.h"
 #include "battle/skills/MonsterStatus.h"
 #include "battle/skills/NewSkillDataSO.h"
+#include "battle/skills/PassiveSkillView.h"
 #include "core/data/Lookup.h"
 #include "core/data/UserMonsterPassiveSkillDataRuntime.h"
 #include "engine/fields/Fields.h"
-#include "quest/dialogue/BattleBarkUI.h"
 
 namespace vx {
 
@@ -50,10 +50,6 @@ SkillAffectionList MakeEach(MonsterController& source, MonsterSpan targets, Affe
 
 float LowerHealth(const MonsterController& source, const MonsterController& target) {
     return std::min(source.chealth, target.chealth);
-}
-
-void SayEntry(int id, const std::vector<std::string>& names) {
-    BattleBarkUI::Show(NewSkillDataSO::Get().GetPassive(id).skillDesKey.key, names);
 }
 
 /// Ends each status of `from` as if it had run out, and returns them.
@@ -163,7 +159,7 @@ void ModifyHPByXPassiveSkillFunctionSO::ActivePassiveSkillFunction(SkillAffectio
         if (!target) continue;
         target->ModifyHealth(affection);
         target->SpawnSkillFx(NewSkillDataSO::MODIFY_HP_BY_X);
-        SayEntry(NewSkillDataSO::MODIFY_HP_BY_X, {target->GetMonsterNameColor(), ToText(affection->value)});
+        SayPassiveEntry(NewSkillDataSO::MODIFY_HP_BY_X, {target->GetMonsterNameColor(), ToText(affection->value)});
     }
 }
 
@@ -222,7 +218,7 @@ void UseSkillMorePassiveSkillFunctionSO::ActivePassiveSkillFunction(SkillAffecti
             continue;
         }
         target->SpawnSkillFx(entry);
-        SayEntry(entry, {source->GetMonsterNameColor(), "1"});
+        SayPassiveEntry(entry, {source->GetMonsterNameColor(), "1"});
     }
 }
 

@@ -1,10 +1,12 @@
 #include "battle/skills/PassiveSkillView.h"
 
+#include "battle/skills/NewSkillDataSO.h"
 #include "core/data/UserMonsterPassiveSkillDataRuntime.h"
 #include "core/services/FontHandler.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/text/Label.h"
+#include "quest/dialogue/BattleBarkUI.h"
 
 namespace vx {
 
@@ -20,6 +22,10 @@ void ShowPassiveSkill(const UserMonsterPassiveSkillDataRuntime* passive, Label& 
         icon->SetActive(shown);
         if (shown) icon->SetSprite(*sprite);
     }
+}
+
+void SayPassiveEntry(int id, const std::vector<std::string>& names) {
+    BattleBarkUI::Show(NewSkillDataSO::Get().GetPassive(id).skillDesKey.key, names);
 }
 
 }  // namespace vx

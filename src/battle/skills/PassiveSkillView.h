@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace vx {
 
 class Image;
@@ -10,5 +13,8 @@ class UserMonsterPassiveSkillDataRuntime;
 /// where it has one. Without a passive the labels are empty and the icons hidden.
 void ShowPassiveSkill(const UserMonsterPassiveSkillDataRuntime* passive, Label& name, Label& description,
                       Image& mainIcon, Image& subIcon);
+
+/// Posts the battle log's message of passive entry `id`, with `names` as its placeholders.
+void SayPassiveEntry(int id, const std::vector<std::string>& names);
 
 }  // namespace vx

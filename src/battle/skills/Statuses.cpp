@@ -7,6 +7,7 @@
 #include "battle/creature/MonsterController.h"
 #include "battle/skills/BaseDamageSO.h"
 #include "battle/skills/NewSkillDataSO.h"
+#include "battle/skills/PassiveSkillView.h"
 #include "core/data/DataConfigManager.h"
 #include "core/data/UserMonsterPassiveSkillDataRuntime.h"
 #include "core/services/AudioManager.h"
@@ -50,11 +51,6 @@ std::string Value(float value) {
 
 void Say(std::string_view key, const std::vector<std::string>& names) {
     BattleBarkUI::Show(key, names);
-}
-
-/// The message of a passive entry.
-void SayEntry(int id, const std::vector<std::string>& names) {
-    Say(NewSkillDataSO::Get().GetPassive(id).skillDesKey.key, names);
 }
 
 /// The message, effect and count-down of one tick, in the order that most statuses use.
@@ -106,7 +102,7 @@ void BerserkStatusSO::OnApplyStatus(MonsterController& owner, float /*value*/, f
 
 void BerserkStatusSO::ActiveStatus(MonsterController& owner, float value, int /*skillID*/) {
     Tick(owner, NewSkillDataSO::BERSERK);
-    SayEntry(NewSkillDataSO::BERSERK, {owner.GetMonsterNameColor(), Value(value)});
+    SayPassiveEntry(NewSkillDataSO::BERSERK, {owner.GetMonsterNameColor(), Value(value)});
 }
 
 void BerserkStatusSO::OnRemoveStatus(MonsterController& owner, int /*skillID*/) {
@@ -154,7 +150,7 @@ void ChangeStatStatusSO::ActiveStatus(MonsterController& owner, float value, int
         owner.SpawnSkillFx(entry);
         return;
     }
-    SayEntry(entry, {owner.GetMonsterNameColor(), Value(value)});
+    SayPassiveEntry(entry, {owner.GetMonsterNameColor(), Value(value)});
     CountDown(owner, entry);
     owner.SpawnSkillFx(entry);
     PlayBuff(up);
@@ -277,7 +273,7 @@ void ForbidTurnStatusSO::OnApplyStatus(MonsterController& owner, float /*value*/
 }
 
 void ForbidTurnStatusSO::ActiveStatus(MonsterController& owner, float /*value*/, int /*skillID*/) {
-    SayEntry(NewSkillDataSO::FORBID_TURN, {owner.GetMonsterNameColor()});
+    SayPassiveEntry(NewSkillDataSO::FORBID_TURN, {owner.GetMonsterNameColor()});
     Tick(owner, NewSkillDataSO::FORBID_TURN);
 }
 
@@ -308,7 +304,7 @@ void InvulnerableStatusSO::OnApplyStatus(MonsterController& owner, float /*value
 }
 
 void InvulnerableStatusSO::ActiveStatus(MonsterController& owner, float /*value*/, int /*skillID*/) {
-    SayEntry(NewSkillDataSO::INVULNERABLE, {owner.GetMonsterNameColor(), FilterName()});
+    SayPassiveEntry(NewSkillDataSO::INVULNERABLE, {owner.GetMonsterNameColor(), FilterName()});
     CountDown(owner, NewSkillDataSO::INVULNERABLE);
     owner.SpawnSkillFx(NewSkillDataSO::INVULNERABLE);
 }
