@@ -105,9 +105,19 @@ protected:
     static std::string Line() { return Bark().wordWriting->animatedLabel->GetLabel().PlainText(); }
     int Progress() const { return Current().QuestStepProgress(); }
 
+    /// Puts the player in front of the NPC. A trainer takes no notice of a player placed in its sight, so the player
+    /// walks up to it.
     void Meet(const NpcController& npc, float distance = 0.5f) {
-        Player().SetPosition(npc.character->Position() + Vec3(0, 0, -distance));
+        const Vec3 there = npc.character->Position() + Vec3(0, 0, -distance);
+        if (dynamic_cast<const NpcTrainer*>(&npc)) return WalkUp(there);
+        Player().SetPosition(there);
         Step(2);
+    }
+    /// From outside the volumes where the NPCs notice the player, on a side that the meadow leaves open.
+    void WalkUp(const Vec3& there, const Vec3& runUp = Vec3(-3, 0, 0)) {
+        Player().SetPosition(there + runUp);
+        Step(2);
+        WalkTo(there);
     }
     void Leave() {
         Player().SetPosition(Vec3(19, 0, 6));
@@ -169,8 +179,7 @@ TEST_F(QuestNpcTest, OnlyThePlayersVictoryOverATrainerMovesTheStepOn) {
     EXPECT_TRUE(walker.triggerBox->IsEnabled());
     EXPECT_FALSE(walker.trigger->IsEnabled());
     Current().GetObject().Find("Lost")->SetActive(false);
-    Player().SetPosition(walker.character->Position() + Vec3(0, 0, -1.5f));
-    Step(2);
+    WalkUp(walker.character->Position() + Vec3(0, 0, -1.5f), Vec3(0, 0, -3));
     RunFor(2.5);
     TapThrough();
     Fight(false);
@@ -181,8 +190,7 @@ TEST_F(QuestNpcTest, OnlyThePlayersVictoryOverATrainerMovesTheStepOn) {
 
     Leave();
     RunFor(2);
-    Player().SetPosition(walker.character->Position() + Vec3(0, 0, -1.5f));
-    Step(2);
+    WalkUp(walker.character->Position() + Vec3(0, 0, -1.5f), Vec3(0, 0, -3));
     RunFor(2.5);
     TapThrough();
     Fight(true);
@@ -310,8 +318,7 @@ TEST_F(QuestNpcTest, ADisguisedTrainerTalksIsRevealedFightsAndVanishes) {
     ASSERT_TRUE(trainer._fakeCharacter && trainer._mainCharacter);
     EXPECT_EQ(trainer.character.Get(), trainer._fakeCharacter.Get());
     EXPECT_FALSE(trainer._mainCharacter->IsActive());
-    Player().SetPosition(trainer.character->Position() + Vec3(0, 0, -0.5f));
-    Step(2);
+    WalkUp(trainer.character->Position() + Vec3(0, 0, -0.5f));
     RunFor(2.5);
     EXPECT_THAT(TapThrough(), testing::ElementsAre(POSY, POSY_2));
     // Revealed in smoke, it fights once its lines are said, 1.5 s on.

@@ -11,6 +11,9 @@
 namespace vx {
 namespace {
 
+/// Stands for the number of the round in the lines of a repeat.
+constexpr std::string_view ROUND = "${round}";
+
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
     std::istringstream stream(text);
@@ -77,7 +80,10 @@ std::size_t Scenario::PlayRepeat(const std::vector<std::string>& lines, std::siz
     const std::size_t end = EndOf(lines, start, start + 1);
     for (int round = 1; round <= rounds; ++round) {
         for (std::size_t j = start + 1; j < end; ++j) {
-            At(fmt::format("line {} in round {} ({})", j + 1, round, lines[j]), [&] { PlayLine(lines[j]); });
+            std::string line = lines[j];
+            for (std::size_t at; (at = line.find(ROUND)) != std::string::npos;)
+                line.replace(at, ROUND.size(), std::to_string(round));
+            At(fmt::format("line {} in round {} ({})", j + 1, round, line), [&] { PlayLine(line); });
         }
     }
     return end;

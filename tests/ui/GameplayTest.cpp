@@ -3,12 +3,16 @@
 #include "core/data/DataConfigManager.h"
 #include "core/save/DataRuntimeManager.h"
 #include "core/startup/SingletonSceneManager.h"
+#include "world/npc/NpcController.h"
+#include "world/player/PlayerController.h"
 
 namespace vx {
 
 constexpr int STARTER = 10;
 constexpr int OUTFIT = 3;
 constexpr int PAST_THE_STORY = 1000;
+constexpr float ARRIVED = 0.15f;
+constexpr int MOST_WALKING_FRAMES = 300;
 
 void GameplayTest::CreatePlayer() {
     Template<>("startup/managers").Instantiate();
@@ -31,6 +35,21 @@ GameplayTest::GameplayTest() {
 void GameplayTest::Press(std::string_view control) {
     Tap(CenterOf(control));
     RunFor(1);
+}
+
+void GameplayTest::WalkTo(const Vec3& to) {
+    PlayerController& player = *Scene().player;
+    const auto left = [&] { return Vec3(to.x - player.Position().x, 0, to.z - player.Position().z); };
+    for (int frame = 0; frame < MOST_WALKING_FRAMES && !NpcController::Engaged() && glm::length(left()) > ARRIVED;
+         ++frame) {
+        // A push-back that ends meanwhile switches the forced input off.
+        player.forceUpdateInput = true;
+        player.ForceUpdateInput(glm::normalize(left()));
+        Step();
+    }
+    player.forceUpdateInput = false;
+    player.SetInputDirection(Vec3(0));
+    Step(2);
 }
 
 }  // namespace vx

@@ -19,6 +19,9 @@ protected:
     static GuiManager& Gui() { return *GuiManager::Instance(); }
     /// Taps a visible control and lets what it starts run for a second.
     void Press(std::string_view control);
+    /// Walks the player straight towards `to`, as the stick would, until it gets there or an NPC that takes notice
+    /// holds it.
+    void WalkTo(const Vec3& to);
 };
 
 }  // namespace vx

@@ -149,6 +149,9 @@ TEST_F(EngineTest, TheOwnTypewriterShowsASpanInOneStepAndTakesNoTimeAtABreakBetw
 
 class NpcTest : public GameplayTest {
 protected:
+    /// From where a walk up to an NPC starts, outside the volumes where they notice the player.
+    static constexpr Vec3 RUN_UP{0, 0, 3};
+
     NpcTest() = default;
 
     static NpcController& Npc(int id) {
@@ -159,15 +162,18 @@ protected:
     static BarkUI& Bark() { return *Gui().homeScreen->barkUI; }
     static PlayerController& Player() { return *Scene().player; }
 
-    /// Puts the player in front of the NPC, inside the volume where it notices the player.
+    /// Puts the player in front of the NPC, inside the volume where it notices the player. A trainer takes no notice
+    /// of a player placed in its sight, so the player walks up to it.
     void Meet(NpcController& npc, float distance = 0.6f) {
-        Player().SetPosition(npc.character->Position() + Vec3(0, 0, -distance));
-        Step(2);
+        Approach(npc, npc.character->Position() + Vec3(0, 0, -distance));
     }
     /// Into a gate's area, which lies across the passage where the NPC stands.
-    void Enter(NpcController& gate) {
-        Player().SetPosition(gate.Position() + Vec3(0, 0, -0.2f));
+    void Enter(NpcController& gate) { Approach(gate, gate.Position() + Vec3(0, 0, -0.2f)); }
+    void Approach(NpcController& npc, const Vec3& there) {
+        const bool isTrainer = dynamic_cast<NpcTrainer*>(&npc) != nullptr;
+        Player().SetPosition(isTrainer ? there - RUN_UP : there);
         Step(2);
+        if (isTrainer) WalkTo(there);
     }
     void Leave() {
         Player().SetPosition(Vec3(19, 0, 6));
@@ -321,12 +327,45 @@ TEST_F(NpcTest, AfterALostBattleATrainerWaitsForThePlayerToLeave) {
     EXPECT_EQ(NpcController::Engaged(), nullptr);
     EXPECT_EQ(Player().bonusSpeed, 1);
 
-    Meet(trainer, 0.5f);
+    // Walking about in its sight does not start it again; leaving and coming back does.
+    WalkTo(trainer.character->Position() + Vec3(0.3f, 0, -0.5f));
     RunFor(1.5);
     EXPECT_EQ(NpcController::Engaged(), nullptr);
     Leave();
     Meet(trainer);
     EXPECT_EQ(NpcController::Engaged(), &trainer);
+}
+
+TEST_F(NpcTest, ATrainerChallengesAPlayerPlacedInItsSightOnlyOnceThePlayerHasLeftAndComeBack) {
+    for (const int id : {TRAINER, WALKER}) {
+        SCOPED_TRACE(id);
+        NpcController& trainer = Npc(id);
+        const Vec3 inside =
+            id == TRAINER ? trainer.character->Position() + Vec3(0, 0, -0.6f) : trainer.Position() + Vec3(0, 0, -0.2f);
+        // As a load or a journey's arrival leaves the player, and then the end of a battle with someone else.
+        Player().SetPosition(inside);
+        RunFor(1.5);
+        EXPECT_EQ(NpcController::Engaged(), nullptr);
+        Player().SetActive(false);
+        RunFor(1);
+        Player().SetActive(true);
+        RunFor(1.5);
+        EXPECT_EQ(NpcController::Engaged(), nullptr);
+        // A step inside is no coming in.
+        WalkTo(inside + Vec3(0.3f, 0, 0));
+        RunFor(1.5);
+        EXPECT_EQ(NpcController::Engaged(), nullptr);
+        EXPECT_EQ(Player().bonusSpeed, 1);
+
+        WalkTo(inside - RUN_UP);
+        WalkTo(inside);
+        EXPECT_EQ(NpcController::Engaged(), &trainer);
+        TapThrough();
+        Fight();
+        TapThrough();
+        EXPECT_TRUE(trainer.FIGHTED());
+        Leave();
+    }
 }
 
 TEST_F(NpcTest, APlayerPlacedFarAwayLeavesTheNpcItTouched) {
@@ -387,8 +426,9 @@ TEST_F(NpcTest, APlayerBeatenByAWalkingTrainerIsSentOutOfItsArea) {
     Fight();
     TapThrough();
     EXPECT_FALSE(walker.FIGHTED());
-    EXPECT_TRUE(Player().forceUpdateInput);
     RunFor(2.2);
+    // Out of the area, whose end of contact sets the player free.
+    EXPECT_EQ(walker.Player(), nullptr);
     EXPECT_FALSE(Player().forceUpdateInput);
     EXPECT_EQ(NpcController::Engaged(), nullptr);
 }

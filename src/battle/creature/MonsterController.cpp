@@ -221,6 +221,7 @@ void MonsterController::OnCreate() {
 }
 
 void MonsterController::OnEnable() {
+    BaseController::OnEnable();
     ResetMaterialColor();
     for (ModelRenderer* mesh : GetObject().GetAllInChildren<ModelRenderer>()) mesh->SetEnabled(true);
     ApplyShadowQuality();

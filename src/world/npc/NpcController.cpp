@@ -284,6 +284,12 @@ void NpcController::OnTriggerExit(Collider& other) {
     if (PlayerController* contact = PlayerOf(other)) EndContact(*contact);
 }
 
+bool NpcController::WaitIfPlacedInside(const PlayerController& contact) {
+    if (!contact.StandsWherePlaced()) return false;
+    _waitForExit = true;
+    return true;
+}
+
 void NpcController::EndContact(PlayerController& contact) {
     _inside = {};
     _waitForExit = false;

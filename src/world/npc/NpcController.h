@@ -198,6 +198,10 @@ protected:
     void StopPushBack();
     /// After a battle that the player did not win, the NPC waits for the player to leave it.
     void WaitForPlayerToLeave(bool isWin) { _waitForExit = !isWin && _inside; }
+    /// A player who was placed or shown again inside the trigger, by a load, a journey or the end of a battle, and
+    /// has not walked since, did not come to the NPC: the NPC takes that contact as one that had already begun, waits
+    /// for it to end and reacts to the next. Tells whether it waits.
+    bool WaitIfPlacedInside(const PlayerController& contact);
 
 private:
     void OnTriggerEnter(Collider& other) final;

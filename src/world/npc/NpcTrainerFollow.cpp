@@ -65,6 +65,7 @@ void NpcTrainerFollow::OnUpdate() {
 void NpcTrainerFollow::OnPlayerEnter(PlayerController& contact, Collider& collider) {
     if (!canBattle || !character) return;
     if (FIGHTED()) return ShowTalkButton(collider);
+    if (WaitIfPlacedInside(contact)) return;
     player = contact;
     StartInteractive();
     Freeze(player.Get());

@@ -63,6 +63,7 @@ void NpcTrainerNormal::OnPlayerEnter(PlayerController& contact, Collider& collid
     if (!character) return;
     player = contact;
     if (FIGHTED()) return ShowTalkButton(collider);
+    if (WaitIfPlacedInside(contact)) return;
     BeginTalk(contact);
     if (!CanFight()) {
         VibrationExtension::VibNotifyTalk();

@@ -77,6 +77,7 @@ void BaseController::OnFixedUpdate() {
             body.SetRotation(
                 RotateTowards(body.Rotation(), LookRotation(inputDirection), Time::Delta() * rotateSpeed * pace));
         velocity += Normalized(inputDirection) * _horizontalSpeed * _vehicleSpeed * pace;
+        if (pace > 0 && _horizontalSpeed > 0) _hasWalked = true;
     }
     Capsule().Move(velocity * Time::Delta());
 }
@@ -94,6 +95,7 @@ void BaseController::StopActivity() {
 
 void BaseController::SetTransform(const Vec3& position, const Quat& rotation) {
     ++_placements;
+    _hasWalked = false;
     Park(position, rotation);
     Capsule().SetEnabled(true);
 }

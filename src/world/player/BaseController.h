@@ -48,6 +48,9 @@ public:
     void SetTransform(const Vec3& position, const Quat& rotation);
     /// How many times it has been placed so, which triggers cannot tell.
     int Placements() const { return _placements; }
+    /// It has not walked since it was last placed at once or shown again: a trigger that it stands in did not see it
+    /// come.
+    bool StandsWherePlaced() const { return !_hasWalked; }
     void SetPosition(const Vec3& position, float seconds = 0, Action onComplete = {});
     /// Without `restoreCapsule` the capsule stays off, as it must in battle.
     void SetRotation(const Quat& rotation, float seconds = 0, Action onComplete = {}, bool restoreCapsule = true);
@@ -60,6 +63,7 @@ protected:
     float _vehicleSpeed = 1.75f;
 
     void OnCreate() override;
+    void OnEnable() override { _hasWalked = false; }
     void OnDisable() override { inputDirection = Vec3(0); }
     void OnUpdate() override;
     void OnFixedUpdate() override;
@@ -76,6 +80,7 @@ private:
     float _verticalSpeed = 0;
     bool _isUsedGravity = true;
     int _placements = 0;
+    bool _hasWalked = false;
 };
 
 }  // namespace vx

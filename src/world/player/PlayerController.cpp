@@ -63,6 +63,7 @@ void PlayerController::OnCreate() {
 }
 
 void PlayerController::OnEnable() {
+    BaseController::OnEnable();
     if (!GameplaySceneManager::Instance()) return;
     SpawnVehicle(UserData().currentVehicleID);
     // The animator forgets its state while it is hidden.

@@ -260,10 +260,11 @@ void FightLegend(StoryMoves& moves, const std::function<bool()>& moved) {
 }
 
 /// Hears out what is said, which after a restart waits for the map to come up and for the game's opening offer to be
-/// turned down.
+/// turned down, and takes a reward shown over the lines.
 void Listen(StoryMoves& moves) {
     for (double waited = 0; waited < LINES_SECONDS && !moves.Shown("Skip", 0.5); waited += 0.5) {
-        if (moves.PressIfShown("Close")) moves.Run("wait 1");
+        // A reward that the lines begin with lies over them, and after a restart over the opening offer too.
+        if (moves.PressIfShown("Continue") || moves.PressIfShown("Close")) moves.Run("wait 1");
     }
     moves.HearOut();
 }
