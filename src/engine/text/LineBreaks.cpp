@@ -5,7 +5,7 @@ namespace {
 
 constexpr std::u32string_view SPACES = U" \t\r\n\u3000";
 constexpr std::u32string_view NEVER_FIRST =
-    U"!%),.:;?]}"
+    U"!%),.:;?]}–—"
     U"»’”…‥、。〉》」』】〕〜・ー々ゝゞヽヾ！％），．：；？］｝～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶๆฯ";
 constexpr std::u32string_view NEVER_LAST = U"([{«‘“〈《「『【〔（［｛";
 constexpr std::u32string_view THAI_LEADING_VOWELS = U"เแโใไ";

@@ -100,6 +100,8 @@ TEST_F(TextTest, WrapsEachScriptWhereItMay) {
     EXPECT_THAT(Wrap("안녕 하세요", 4.5f), ElementsAre("안녕 ", "하세요"));
     EXPECT_THAT(Wrap("あいうーえおかっきく、", 3.2f), ElementsAre("あい", "うーえ", "おかっ", "きく、"));
     EXPECT_THAT(Wrap("il dit « En place ! »", 4.5f), ElementsAre("il dit ", "« En ", "place ! »"));
+    EXPECT_THAT(Wrap("Вот и гора — там", 5.5f), ElementsAre("Вот и ", "гора — ", "там"))
+        << "a dash stays behind its word";
     // Thai breaks only where the bake marked the ends of its words, and a mark stays with its letter when a word that
     // is too long must break somewhere.
     EXPECT_THAT(Wrap("ไป\u200Bเที่ยว\u200Bทะเล เลย", 2.6f), ElementsAre("ไป\u200B", "เที่ยว\u200B", "ทะเล ", "เลย"));
