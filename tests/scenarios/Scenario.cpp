@@ -132,6 +132,7 @@ void Scenario::Command(const std::string& line, bool shouldSucceed) {
 
 void Scenario::Check(const std::string& expectation) {
     if (expectation == "nothing clipped") return ExpectNothingAmiss();
+    if (expectation.starts_with("nothing shrunk under ")) return ExpectNothingShrunkUnder(expectation.substr(21));
     const bool isDenied = expectation.starts_with("no ");
     const auto [kind, wanted] = SplitFirstWord(isDenied ? SplitFirstWord(expectation).second : expectation);
     if (kind != "label" && kind != "control") return ExpectOfAnswer(_lastAnswer, expectation, _remembered);
@@ -145,6 +146,19 @@ void Scenario::ExpectNothingAmiss() {
             Expect(!entry.Get("clipped").AsBool(), "{} is clipped", entry.Get("path").AsText());
             Expect(!entry.Get("unbound").AsBool(), "{} is bound to nothing", entry.Get("path").AsText());
         }
+    }
+}
+
+void Scenario::ExpectNothingShrunkUnder(const std::string& pixels) {
+    float least = 0;
+    const auto [end, error] = std::from_chars(pixels.data(), pixels.data() + pixels.size(), least);
+    Expect(error == std::errc() && end == pixels.data() + pixels.size() && least > 0,
+           "'nothing shrunk under' takes a size in pixels, not '{}'", pixels);
+    const Json ui = Ask("ui");
+    for (const Json& entry : ui.Get("labels").AsArray()) {
+        const double size = entry.Get("textSize").AsNumber();
+        Expect(entry.Get("textScale").AsNumber() >= 1 || size >= least, "{} shrinks to {} pixels: '{}'",
+               entry.Get("path").AsText(), size, entry.Get("text").AsText());
     }
 }
 

@@ -28,6 +28,8 @@ private:
     void Check(const std::string& expectation);
     /// Nothing shown is cut off or overflows, and every control that answers a touch is bound to something.
     void ExpectNothingAmiss();
+    /// No label that shrinks to fit its room is drawn with letters smaller than that many screen pixels.
+    void ExpectNothingShrunkUnder(const std::string& pixels);
     bool IsShown(const std::string& kind, const std::string& wanted);
     /// Starts the game when it is not running.
     Json Ask(const std::string& line);

@@ -58,6 +58,9 @@ std::vector<Entry> Labels() {
         if (!entry) continue;
         entry->text = *text;
         entry->clipped |= item.graphic->Overflows();
+        const float height = item.graphic->LocalRect().Size().y;
+        entry->textSize = height > 0 ? item.graphic->TextSize() * entry->rect.Size().y / height : 0;
+        entry->textScale = item.graphic->ShrinkScale();
         labels.push_back(std::move(*entry));
     }
     return labels;

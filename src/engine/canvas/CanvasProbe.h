@@ -25,6 +25,10 @@ struct Entry {
     bool unbound = false;
     /// Its text overflows, or it lies partly off the screen without being in a mask.
     bool clipped = false;
+    /// A label's letters, in screen pixels as drawn, and the part of their intended size that is: less than 1 where
+    /// the text shrinks to fit.
+    float textSize = 0;
+    float textScale = 1;
 };
 
 /// Everything that handles touches, back to front.

@@ -33,6 +33,10 @@ public:
     /// For a graphic that shows text: that text, and whether it fails to fit the rectangle.
     virtual std::optional<std::string> ShownText() const { return std::nullopt; }
     virtual bool Overflows() const { return false; }
+    /// The size its text is set at, in its own space, and the part of the intended size that is: less than 1 where
+    /// the text shrinks to fit.
+    virtual float TextSize() const { return 0; }
+    virtual float ShrinkScale() const { return 1; }
 
 private:
     Color _color;

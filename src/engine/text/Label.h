@@ -16,6 +16,8 @@ public:
     Vec2 PreferredSize(float widthLimit) const override { return Measure(widthLimit); }
     std::optional<std::string> ShownText() const override { return PlainText(); }
     bool Overflows() const override { return !Fits(LocalRect()); }
+    float ShrinkScale() const override { return Style().size > 0 ? FittedSize(LocalRect()) / Style().size : 1; }
+    float TextSize() const override { return FittedSize(LocalRect()); }
 
 private:
     void OnTextChanged() override;

@@ -78,6 +78,10 @@ bool TextBlock::Fits(const Rect& box) const {
     return LaidOut(box).layout.Fits();
 }
 
+float TextBlock::FittedSize(const Rect& box) const {
+    return _style.size * LaidOut(box).layout.Scale();
+}
+
 void TextBlock::DrawText(Painter& painter, const Rect& box, const Color& color) const {
     if (_text.empty()) return;
     Cache& cache = LaidOut(box);

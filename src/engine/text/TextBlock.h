@@ -43,6 +43,8 @@ public:
     Vec2 Measure(float widthLimit) const;
     /// Whether it stays inside a box, shrunk if need be.
     bool Fits(const Rect& box) const;
+    /// The size it is set at in a box: its style's, or less where it shrinks to fit.
+    float FittedSize(const Rect& box) const;
     /// `color` is that of the letters; its alpha also applies to outlines, sprites and coloured spans.
     void DrawText(Painter& painter, const Rect& box, const Color& color) const;
 

@@ -119,6 +119,17 @@ TEST_F(TextTest, ShrinksToFitBeforeItBreaksAWord) {
     EXPECT_FALSE(TextLayout(text, style, {{0, 0}, {40, 20}}).Fits());
 }
 
+TEST_F(TextTest, TellsTheSizeItIsSetAtInABox) {
+    TextBlock text;
+    text.SetStyle({.size = 60, .minSize = 20});
+    text.SetText("Achievements");
+    EXPECT_EQ(text.FittedSize({{0, 0}, {1000, 100}}), 60);
+    const float squeezed = text.FittedSize({{0, 0}, {250, 500}});
+    EXPECT_LT(squeezed, 60);
+    EXPECT_GT(squeezed, 20);
+    EXPECT_EQ(text.FittedSize({{0, 0}, {40, 20}}), 20) << "it shrinks no further than its smallest size";
+}
+
 TEST_F(TextTest, RevealingDoesNotMoveWhatIsShown) {
     const Rect box{{0, 0}, {300, 300}};
     TextBlock text;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "drive/Commands.h"
 #include "drive/Controls.h"
 #include "engine/input/Screen.h"
@@ -16,7 +18,9 @@ Json DescribeEntries(const std::vector<CanvasProbe::Entry>& entries) {
                                         {"rect", Json::Array{corner.x, corner.y, size.x, size.y}},
                                         {"interactable", entry.interactable},
                                         {"unbound", entry.unbound},
-                                        {"clipped", entry.clipped}});
+                                        {"clipped", entry.clipped},
+                                        {"textSize", std::round(entry.textSize * 10) / 10},
+                                        {"textScale", std::round(entry.textScale * 100) / 100}});
     }
     return list;
 }
