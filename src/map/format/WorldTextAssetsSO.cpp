@@ -41,10 +41,10 @@ bool WorldTextAssetsSO::HasFloor(int room, int floor) const {
 const Asset<TextAsset>& WorldTextAssetsSO::WorldLayout(int world, int starterSpecies) const {
     if (world != 0) return Lookup(worldTextAssetDatas, world, "world").mapMainTextAsset;
     switch (starterSpecies) {
-        case UserDataRuntime::GRASS_STARTER: Log::Info("Load map cỏ"); return plantStartMap;
-        case UserDataRuntime::FIRE_STARTER: Log::Info("Load map lửa"); return fireStartMap;
-        case UserDataRuntime::WATER_STARTER: Log::Info("Load map nước"); return waterStartMap;
-        default: Log::Info("Load map lửa 2"); return fireStartMap;
+        case UserDataRuntime::GRASS_STARTER: Log::Info("loading the grass starter's village"); return plantStartMap;
+        case UserDataRuntime::FIRE_STARTER: Log::Info("loading the fire starter's village"); return fireStartMap;
+        case UserDataRuntime::WATER_STARTER: Log::Info("loading the water starter's village"); return waterStartMap;
+        default: Log::Info("no starter chosen: loading the fire starter's village"); return fireStartMap;
     }
 }
 

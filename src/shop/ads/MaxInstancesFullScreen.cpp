@@ -33,7 +33,7 @@ void MaxInstances::LoadInterstitial() {
         LogEvent("AdsInter_CallLoad");
         Mediation().Load(Interstitial());
     } catch (const std::exception& error) {
-        Log::Error("Lỗi LoadInterstitial:{}", error.what());
+        Log::Error("loading an interstitial ad: {}", error.what());
         LogEvent("AdsInter_LoadFailTryCatch", {{"errormsg", error.what()}});
     }
 }
@@ -85,7 +85,7 @@ void MaxInstances::LoadRewardedAd() {
         LogEvent("AdsReward_CallLoad");
         Mediation().Load(Rewarded());
     } catch (const std::exception& error) {
-        Log::Error("Lỗi LoadRewardedAd:{}", error.what());
+        Log::Error("loading a rewarded ad: {}", error.what());
         LogEvent("AdsReward_LoadFailTryCatch", {{"errormsg", error.what()}});
     }
 }
@@ -101,7 +101,7 @@ bool MaxInstances::ShowRewardedAd(std::string placement) {
         return isReady;
     } catch (const std::exception& error) {
         LogPlacement("AdsReward_ShowFailTryCatch");
-        Log::Warning("Lỗi VideoAds: {}", error.what());
+        Log::Warning("showing a rewarded ad: {}", error.what());
         return false;
     }
 }

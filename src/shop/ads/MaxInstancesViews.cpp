@@ -23,7 +23,7 @@ void MaxInstances::ShowBaner() {
     try {
         Mediation().ShowView(Banner());
     } catch (const std::exception& error) {
-        Log::Warning("Lỗi ShowBanner:{}", error.what());
+        Log::Warning("showing the banner: {}", error.what());
         LogEvent("AdsBanner_LoadFailTryCatch", {{"errormsg", error.what()}});
     }
 }

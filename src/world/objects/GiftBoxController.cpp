@@ -89,7 +89,7 @@ int GiftBoxController::Roll() const {
         roll -= items[i].StartRate;
         if (roll < 0) return i;
     }
-    Log::Info("Item index = -1, có gì sai sai");
+    Log::Info("the gift box's rates add up to less than a roll: any item is given");
     return Random::Shared().Range(0, static_cast<int>(items.size()));
 }
 
