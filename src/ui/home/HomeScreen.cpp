@@ -17,6 +17,7 @@
 #include "ui/markers/OffscreenMarkersCameraScript.h"
 #include "ui/panels/RatePopup.h"
 #include "ui/rewards/ReceiveItem.h"
+#include "world/npc/NpcController.h"
 #include "world/objects/RewardPopup.h"
 
 namespace vx {
@@ -57,6 +58,9 @@ void HomeScreen::OnEnable() {
     // Taken out first, since it may set the next one.
     Call(std::exchange(_onReturnHomeScreen, {}));
     tutMove->SetActive(OtherData().tutMove);
+    // An NPC that holds the player keeps the bar away until it lets go, as it did when it took hold: a journey from
+    // the map, begun meanwhile, would leave it waiting for a battle that never comes, and the player held for good.
+    if (NpcController::Engaged()) GuiManager::Instance()->TempDisableBottomMenu();
 }
 
 void HomeScreen::OnDisable() {
