@@ -59,6 +59,8 @@ constexpr double STEP_BACK_SECONDS = 1;
 constexpr int MOST_FEEDS = 30;
 /// Creatures taken into a battle.
 constexpr int TEAM_SIZE = 3;
+/// How often, half a second apart, a book's first page is looked for.
+constexpr int PAGE_LOOKS = 10;
 /// How far from the stage's target the wild creatures that it trains on may roam.
 constexpr float TRAINING_REACH = 16;
 /// How many levels above the strongest wild creature about it the team trains to.
@@ -801,7 +803,10 @@ void StoryMoves::Train(int most) {
 }
 
 void StoryMoves::TurnPages() {
-    Shown("Turn", 5);
+    // After a restart the game's opening offer lies over a book that the story opens at once.
+    for (int look = 0; look < PAGE_LOOKS && !Shown("Turn", 0.5); ++look) {
+        if (PressIfShown("Close")) Run("wait 1");
+    }
     std::string pictured;
     for (int tap = 0; tap < 60 && Shown("Turn"); ++tap) {
         // Every page takes two taps: one finishes its line, the next turns it. Its picture waits for the whole line.

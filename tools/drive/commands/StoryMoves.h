@@ -92,7 +92,7 @@ public:
     /// fought. It trains once at a stage, and again after each defeat. A stage whose target lies in another world is
     /// walked towards until that world is shown, so that it trains on the creatures there.
     void Train(int most);
-    /// Taps the book's pages while they show.
+    /// Taps the book's pages while they show, once the opening offer that a restart may lay over them is closed.
     void TurnPages();
     /// Clears what a finished stage leaves over the map: reward popups, the pointer of a lesson and the screens it
     /// opens, until the joystick is there again.
