@@ -214,6 +214,11 @@ void BarkUI::HideAvatar() {
     characterNameColor->SetActive(true);
 }
 
+std::string_view BarkUI::SpeakerNameKey(std::string_view speaker) {
+    const Cast* cast = CastOf(speaker);
+    return cast ? cast->nameKey : std::string_view();
+}
+
 void BarkUI::EmotionChanger(const std::string& emotion_key) {
     const std::string name = emotion_key.substr(0, emotion_key.find('_'));
     const auto& portraits = AssetsSO::Instance()->avatarAssetSO->avatarDictionary;

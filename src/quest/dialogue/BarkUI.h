@@ -75,6 +75,9 @@ public:
     void OnClick_Skip();
     /// Shows who speaks, from a tag such as "pup_happy".
     void EmotionChanger(const std::string& emotion_key);
+    /// The text that names the speaker of a tag's first part, "Person_Pup" for "pup"; empty for someone outside the
+    /// story's cast, whose plate shows that part as written.
+    static std::string_view SpeakerNameKey(std::string_view speaker);
     void HideAvatar();
 
 private:

@@ -29,5 +29,12 @@ TEST_F(TextCheckTest, ACharacterThatALanguagesFontsLackFailsTheBake) {
     EXPECT_THAT(Check, FailsWith("Hi: the English fonts lack U+1F600"));
 }
 
+TEST_F(TextCheckTest, ASpeakerTagOfSomeoneOutsideTheCastFailsTheBake) {
+    PutRow("<emote=pup_happy>Hello", "<emote=pup_happy>สวัสดี");
+    EXPECT_NO_THROW(Check());
+    PutRow("<emote = flint_happy>Hello", "<emote = flint_happy>สวัสดี");
+    EXPECT_THAT(Check, FailsWith("Hi: the speaker tag 'flint_happy' names nobody of the cast"));
+}
+
 }  // namespace
 }  // namespace vx::bake
