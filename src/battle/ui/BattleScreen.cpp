@@ -57,14 +57,6 @@ void FadeMusicOut() {
     AudioManager::Instance()->TweeningBGMusicVolumn(0, BattleScreen::MUSIC_FADE_SECONDS);
 }
 
-std::string Session() {
-    return std::to_string(FirebaseManager::Instance()->firebaseCached.sessionStart);
-}
-
-std::string Day() {
-    return std::to_string(FirebaseManager::Instance()->firebaseCached.totalDay);
-}
-
 }  // namespace
 
 VX_REGISTER(BattleScreen);
@@ -248,8 +240,8 @@ void BattleScreen::ShowMonsterWinPanel(bool isCatched, float time) {
     });
     LogEvent(EventName("_Battle_Win_"), {{"CatchResult", "Done"},
                                          {"BallCount", std::to_string(State().ballCount)},
-                                         {"Session", Session()},
-                                         {"Day", Day()}});
+                                         {"Session", FirebaseManager::SessionCount()},
+                                         {"Day", FirebaseManager::DayCount()}});
     FirebaseManager::Instance()->Event_BattleWin();
 }
 
@@ -259,8 +251,8 @@ void BattleScreen::ReleaseMonster() {
     monsterWinPanel->Show(nullptr);
     LogEvent(EventName("_Battle_Win_"), {{"CatchResult", "Fail"},
                                          {"BallCount", std::to_string(State().ballCount)},
-                                         {"Session", Session()},
-                                         {"Day", Day()}});
+                                         {"Session", FirebaseManager::SessionCount()},
+                                         {"Day", FirebaseManager::DayCount()}});
     FirebaseManager::Instance()->Event_BattleWin();
 }
 
@@ -272,8 +264,9 @@ void BattleScreen::ShowWinPanel() {
     ingamePanel->SetActive(false);
     trainerWinPanel->SetActive(true);
     if (OtherData().firstBattle) OtherData().firstBattle = false;
-    LogEvent(EventName("_Battle_Win_"),
-             {{"Resource", UserData().GetResourceEventStr()}, {"Session", Session()}, {"Day", Day()}});
+    LogEvent(EventName("_Battle_Win_"), {{"Resource", UserData().GetResourceEventStr()},
+                                         {"Session", FirebaseManager::SessionCount()},
+                                         {"Day", FirebaseManager::DayCount()}});
     FirebaseManager::Instance()->Event_BattleWin();
 }
 

@@ -59,14 +59,6 @@ std::string Starter() {
     return std::string(DataRuntimeManager::Instance()->GetTypeFirstMonster());
 }
 
-std::string Session() {
-    return std::to_string(FirebaseManager::Instance()->firebaseCached.sessionStart);
-}
-
-std::string Day() {
-    return std::to_string(FirebaseManager::Instance()->firebaseCached.totalDay);
-}
-
 }  // namespace
 
 VX_REGISTER(PickupPanel);
@@ -267,11 +259,12 @@ void PickupPanel::OnClick_Ready() {
     LogEvent(Starter() + "_StartBattle_" + NpcEventId(), {{"Restart", std::to_string((npc ? npc->WinCount() : 0) + 1)},
                                                           {"TotalMonster", UserData().GetAllMonsterStr()},
                                                           {"MonsterBattle", playerRoster},
-                                                          {"Session", Session()},
-                                                          {"Day", Day()}});
+                                                          {"Session", FirebaseManager::SessionCount()},
+                                                          {"Day", FirebaseManager::DayCount()}});
     FirebaseManager::Instance()->Event_BattleStart();
-    LogEvent(Starter() + "_Interact_" + NpcEventId(),
-             {{"InteractResult", "Ready"}, {"Session", Session()}, {"Day", Day()}});
+    LogEvent(Starter() + "_Interact_" + NpcEventId(), {{"InteractResult", "Ready"},
+                                                       {"Session", FirebaseManager::SessionCount()},
+                                                       {"Day", FirebaseManager::DayCount()}});
 }
 
 void PickupPanel::OnClick_RunAway() {
@@ -280,9 +273,11 @@ void PickupPanel::OnClick_RunAway() {
     canAction = false;
     GameplaySceneManager::Instance()->ReturnFromBattle();
     const Ref<NpcController>& npc = State().npc;
-    LogEvent((npc ? npc->ID_NAME() : std::string()) + "_Start", {{"BattleRunAway", 1}, {"Day", Day()}});
-    LogEvent(Starter() + "_Interact_" + NpcEventId(),
-             {{"InteractResult", "RunAway"}, {"Session", Session()}, {"Day", Day()}});
+    LogEvent((npc ? npc->ID_NAME() : std::string()) + "_Start",
+             {{"BattleRunAway", 1}, {"Day", FirebaseManager::DayCount()}});
+    LogEvent(Starter() + "_Interact_" + NpcEventId(), {{"InteractResult", "RunAway"},
+                                                       {"Session", FirebaseManager::SessionCount()},
+                                                       {"Day", FirebaseManager::DayCount()}});
 }
 
 void PickupPanel::PointAt(Button& button) const {

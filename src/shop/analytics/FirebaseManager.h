@@ -46,6 +46,10 @@ public:
     /// Takes the tunings and offers from a fetched configuration; what it lacks or cannot fill stays as it was.
     void Apply(const RemoteConfig& remoteConfig);
 
+    /// The sessions started and the days played, as the events that carry them write them.
+    static std::string SessionCount();
+    static std::string DayCount();
+
     void LoadCachedCheckpoint();
     void SaveCachedCheckpoint() const;
     void ClearCachedCheckpoint();

@@ -172,6 +172,14 @@ void FirebaseManager::CountAdOfTheDay(int& counter, std::string_view pattern) {
     SaveCachedCheckpoint();
 }
 
+std::string FirebaseManager::SessionCount() {
+    return ToText(Instance()->firebaseCached.sessionStart);
+}
+
+std::string FirebaseManager::DayCount() {
+    return ToText(Instance()->firebaseCached.totalDay);
+}
+
 std::string FirebaseManager::PlayTimeCount() {
     return ToText(static_cast<int>(UserData().playtime / SECONDS_PER_TIME_COUNT));
 }
