@@ -68,7 +68,7 @@ constexpr int EVOLUTION_LESSON = 4;
 /// How many creatures of the collection it feeds.
 constexpr int TEAM = 3;
 /// The most wild battles that it fights to train, before a gym or after a defeat.
-constexpr int MOST_TRAINING = 6;
+constexpr int MOST_TRAINING = 9;
 
 /// The creator's button of each starter.
 const std::map<int, std::string_view> STARTER_BUTTONS{{2, "Grass"}, {10, "Fire"}, {16, "Water"}};
@@ -348,7 +348,10 @@ void PlayStages(StoryMoves& moves, int untilQuest, int mostStages, std::string_v
         const int stepID = step->QuestDataRuntimeOf()->questStep.questStepID;
         const int stage = step->QuestStepProgress();
         const std::array<int, 3> at{quest, stepID, stage};
-        if (quest != begun) LogQuestBegun(moves, begun = quest);
+        if (quest != begun) {
+            LogQuestBegun(moves, begun = quest);
+            moves.BeginQuest();
+        }
         // A stage played again is a fight lost, which is tried once more after the team has been fed.
         tries = at == last ? tries + 1 : 1;
         Expect(tries <= MOST_TRIES, "the autoplayer is stuck at stage {} of step {} of quest {}", stage, stepID, quest);

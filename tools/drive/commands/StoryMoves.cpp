@@ -65,6 +65,11 @@ constexpr int PAGE_LOOKS = 10;
 constexpr float TRAINING_REACH = 16;
 /// How many levels above the strongest wild creature about it the team trains to.
 constexpr int TRAINING_LEAD = 4;
+/// The wild battles of a quest beyond which it trains no more, so that what is met on the way still leaves the quest
+/// within ten.
+constexpr int MOST_WILD_IN_QUEST = 6;
+/// How long the player walks away from a creature beaten in training.
+constexpr double STEP_AWAY_SECONDS = 1.5;
 /// A beaten wild creature is back after about this long.
 constexpr double WILD_AWAY_SECONDS = 10;
 constexpr int MOST_BATTLE_LOOKS = 600;
@@ -165,9 +170,12 @@ bool StoryMoves::WalkTo(Vec2 point, float near, const std::function<bool()>& don
         GroundPath ground;
         const std::vector<Vec2> way = ground.Find({from.x, from.z}, point, near, ThingsToAvoid(toward));
         if (way.empty()) break;
-        // A lantern or a chest picked up on the way says what it held, and the walk goes on once that is taken.
-        for (int look = 0; look < 3 && !PlanStickDrag({0, 1}).has_value(); ++look) {
-            if (!PressIfShown("Take") && !PressIfShown("Continue")) Shown("Take", 1);
+        // A lantern or a chest picked up on the way says what it held, and the walk goes on once that is taken; so
+        // does a beaten trainer's gift box that comes up behind an advert.
+        for (int look = 0; look < 4 && !PlanStickDrag({0, 1}).has_value(); ++look) {
+            if (!PressIfShown("Take") && !PressIfShown("Continue") && !PressIfShown("Open") && !PressIfShown("Done")) {
+                Shown("Take", 1);
+            }
             _driver.WaitUntil([] { return PlanStickDrag({0, 1}).has_value(); }, 2);
         }
         const auto drag = PlanStickDrag({0, 1});
@@ -776,7 +784,8 @@ void StoryMoves::Train(int most) {
         return level;
     };
     // Each meeting is a battle; a walk that meets nobody, as a creature wanders off, counts as a miss.
-    for (int fought = 0, misses = 0; fought < most && misses < most && weakest() < strongest + TRAINING_LEAD;) {
+    for (int fought = 0, misses = 0; fought < most && misses < most && weakest() < strongest + TRAINING_LEAD &&
+                                     _wildBattles - _wildAtQuest < MOST_WILD_IN_QUEST;) {
         NpcMonster* nearest = nullptr;
         for (const Ref<NpcMonster>& wild : around) {
             if (!wild || !wild->character || !wild->character->IsActive()) continue;
@@ -791,14 +800,19 @@ void StoryMoves::Train(int most) {
             ++misses;
             continue;
         }
-        WalkTo(flat(nearest->character->Position()), TARGET_REACH, {}, &nearest->GetObject());
+        const Vec2 spot = flat(nearest->character->Position());
+        WalkTo(spot, TARGET_REACH, {}, &nearest->GetObject());
         if (!IsInterrupted()) {
             ++misses;
             continue;
         }
         PlayWhoeverStopped();
         ++fought;
-        Feed(TEAM_SIZE, true);
+        // Out of the way at once: a beaten creature comes back where it stood, next to the player, and would stop it
+        // again and again.
+        const Vec2 away = flat(PlayerPosition()) - spot;
+        HoldStick(_driver, glm::length(away) > 0.05f ? glm::normalize(away) : Vec2(0, -1), STEP_AWAY_SECONDS);
+        if (!IsInterrupted()) Feed(TEAM_SIZE, true);
     }
 }
 

@@ -41,6 +41,8 @@ public:
     int Defeats() const { return _defeats; }
     /// The battles against wild creatures, which can be caught.
     int WildBattles() const { return _wildBattles; }
+    /// A quest begins: training keeps its wild battles since then within a budget.
+    void BeginQuest() { _wildAtQuest = _wildBattles; }
     /// The first step of the story that is live, or null.
     static BaseQuestStep* CurrentStep();
     static Vec3 PlayerPosition();
@@ -88,9 +90,10 @@ public:
     /// it goes; with `evolve` also evolves those that reach a gate and can pay for it. Then home again.
     void Feed(int creatures, bool evolve);
     /// Trains the team on the wild creatures about the player, outdoors: beats the nearest one that shows, feeds the
-    /// team, and goes on until the team's weakest is four levels above the strongest of them or `most` battles are
-    /// fought. It trains once at a stage, and again after each defeat. A stage whose target lies in another world is
-    /// walked towards until that world is shown, so that it trains on the creatures there.
+    /// team, and goes on until the team's weakest is four levels above the strongest of them, `most` battles are
+    /// fought or the quest has seen six wild battles. It trains once at a stage, and again after each defeat. A stage
+    /// whose target lies in another world is walked towards until that world is shown, so that it trains on the
+    /// creatures there.
     void Train(int most);
     /// Taps the book's pages while they show, once the opening offer that a restart may lay over them is closed.
     void TurnPages();
@@ -129,6 +132,7 @@ private:
     int _losses = 0;
     int _defeats = 0;
     int _wildBattles = 0;
+    int _wildAtQuest = 0;
     int _picture = 0;
 };
 
