@@ -64,7 +64,7 @@ constexpr int PAGE_LOOKS = 10;
 /// How far from the stage's target the wild creatures that it trains on may roam.
 constexpr float TRAINING_REACH = 16;
 /// How many levels above the strongest wild creature about it the team trains to.
-constexpr int TRAINING_LEAD = 4;
+constexpr int TRAINING_LEAD = 6;
 /// The wild battles of a quest beyond which it trains no more, so that what is met on the way still leaves the quest
 /// within ten.
 constexpr int MOST_WILD_IN_QUEST = 6;

@@ -90,7 +90,7 @@ public:
     /// it goes; with `evolve` also evolves those that reach a gate and can pay for it. Then home again.
     void Feed(int creatures, bool evolve);
     /// Trains the team on the wild creatures about the player, outdoors: beats the nearest one that shows, feeds the
-    /// team, and goes on until the team's weakest is four levels above the strongest of them, `most` battles are
+    /// team, and goes on until the team's weakest is six levels above the strongest of them, `most` battles are
     /// fought or the quest has seen six wild battles. It trains once at a stage, and again after each defeat. A stage
     /// whose target lies in another world is walked towards until that world is shown, so that it trains on the
     /// creatures there.
