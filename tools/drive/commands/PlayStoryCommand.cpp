@@ -393,13 +393,14 @@ void PlayStages(StoryMoves& moves, int untilQuest, int mostStages, std::string_v
 /// Plays the story by touch, one stage after another, until that quest is current or the story is over. A step that
 /// it does not know how to play stops it with a failure. With the word "pictures" after the quest it leaves a picture
 /// of every stage, meeting, battle, page, scene and pointer; with "losing" it runs from each step's opponent once
-/// before beating it; with "stages COUNT" it stops after that many stages. It answers how many battles it played and
-/// lost, and on a failure also the quest, step and stage where it stopped.
+/// before beating it; with "untrained" it never trains; with "stages COUNT" it stops after that many stages. It answers
+/// how many battles it played and lost, and on a failure also the quest, step and stage where it stopped.
 Json PlayStory(Driver& driver, Arguments& arguments) {
     const int starter = static_cast<int>(arguments.Number());
     int untilQuest = -1;
     bool pictures = false;
     bool losing = false;
+    bool untrained = false;
     int mostStages = MOST_STAGES;
     for (bool first = true; !arguments.IsEmpty(); first = false) {
         const std::string word = arguments.Word();
@@ -412,8 +413,11 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
             pictures = true;
         } else if (word == "losing") {
             losing = true;
+        } else if (word == "untrained") {
+            untrained = true;
         } else {
-            Expect(word == "stages", "after the quest come \"pictures\", \"losing\" or \"stages COUNT\", not {}", word);
+            Expect(word == "stages",
+                   "after the quest come \"pictures\", \"losing\", \"untrained\" or \"stages COUNT\", not {}", word);
             mostStages = static_cast<int>(arguments.Number());
         }
     }
@@ -423,6 +427,7 @@ Json PlayStory(Driver& driver, Arguments& arguments) {
     StoryMoves moves(driver);
     if (pictures) moves.TakePictures();
     if (losing) moves.LoseOnce();
+    if (untrained) moves.NeverTrain();
 
     const auto answer = [&moves] { return Json::Members{{"battles", moves.Battles()}, {"lost", moves.Losses()}}; };
     try {

@@ -744,6 +744,7 @@ void StoryMoves::Feed(int creatures, bool evolve) {
 }
 
 void StoryMoves::Train(int most) {
+    if (_neverTrain) return;
     // Once at a stage, and once more after each defeat.
     const BaseQuestStep* step = CurrentStep();
     const std::array<int, 4> at{step ? step->QuestID() : -1,

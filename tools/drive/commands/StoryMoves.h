@@ -34,6 +34,8 @@ public:
     void Picture(std::string_view what);
     /// From now on it leaves the first battle with each step's own opponent by running away, and wins the next.
     void LoseOnce() { _losingOnce = true; }
+    /// From now on it never trains, so that a run shows what a team that only plays the story meets.
+    void NeverTrain() { _neverTrain = true; }
     /// The battles played so far, and how many of them were lost.
     int Battles() const { return _battles; }
     int Losses() const { return _losses; }
@@ -124,6 +126,7 @@ private:
     Driver& _driver;
     bool _pictures = false;
     bool _losingOnce = false;
+    bool _neverTrain = false;
     /// The quest, step, stage and NPC id of each opponent that has been run from.
     std::set<std::array<int, 4>> _ranFrom;
     /// The quest, step, stage and defeats so far of each time it trained.
