@@ -534,6 +534,29 @@ TEST_F(NpcTest, ABeatenCreatureStaysAwayForItsTimeAndTheNextOneComes) {
     EXPECT_TRUE(wild.trigger->IsEnabled());
 }
 
+TEST_F(NpcTest, ACreatureSetAsideWhileItHoldsThePlayerStillStartsItsBattle) {
+    auto& wild = static_cast<NpcMonsterNormal&>(Npc(WILD));
+    Meet(wild, 0.3f);
+    ASSERT_EQ(NpcController::Engaged(), &wild);
+    // Another scene covers the world between the notice and the battle, which stops the creature's routines.
+    RunFor(1);
+    Object* map = &wild.GetObject();
+    while (map->Parent() && map->Parent()->Parent()) map = map->Parent();
+    map->SetActive(false);
+    RunFor(3);
+    EXPECT_NE(Scene().state, GameState::Battle);
+    EXPECT_EQ(NpcController::Engaged(), &wild);
+    map->SetActive(true);
+    RunFor(NpcMonsterNormal::BATTLE_DELAY - 0.1);
+    EXPECT_NE(Scene().state, GameState::Battle);
+    RunFor(0.2);
+    ASSERT_EQ(Scene().state, GameState::Battle);
+    EXPECT_FALSE(wild.IsWarningSignShown());
+    Fight();
+    EXPECT_EQ(wild.WinCount(), 1);
+    EXPECT_EQ(NpcController::Engaged(), nullptr);
+}
+
 TEST_F(NpcTest, NoNpcNoticesThePlayerDuringAJourney) {
     Scene().targetNextWorldIndex = 1;
     Scene().LoadTargetCityMap();

@@ -8,6 +8,7 @@
 #include "core/data/DataConfigManager.h"
 #include "core/data/NPCNamePanelDataAssetsSO.h"
 #include "core/save/SavedData.h"
+#include "core/template/Timer.h"
 #include "engine/Service.h"
 #include "engine/Time.h"
 #include "engine/fields/Fields.h"
@@ -335,6 +336,24 @@ void NpcController::OnDisable() {
     // A talk button left up for an NPC that is gone would engage it, and nothing would end that engagement.
     HideTalkButton();
     if (_inside && _inside->Capsule().IsLive() && _inside->Placements() != _placementsSeen) EndContact(*_inside);
+}
+
+void NpcController::OnEnable() {
+    if (_heldStep) RunHeldStep();
+}
+
+void NpcController::ScheduleWhileHeld(float seconds, Action step) {
+    _heldStep = std::make_shared<HeldStep>(HeldStep{seconds, std::move(step)});
+    RunHeldStep();
+}
+
+void NpcController::RunHeldStep() {
+    Timer::Schedule(this, _heldStep->seconds, [this, held = _heldStep] {
+        // Only the step still awaited runs, once, whichever of its waits ends first.
+        if (_heldStep != held) return;
+        _heldStep = {};
+        Call(held->step);
+    });
 }
 
 void NpcController::OnDestroy() {

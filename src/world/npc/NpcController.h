@@ -155,7 +155,13 @@ protected:
     /// Culled once the player has been placed away, it would keep the player for good; switched off, its talk button
     /// goes with it.
     void OnDisable() override;
+    /// Takes up again a step that was under way when the NPC was switched off.
+    void OnEnable() override;
     void OnDestroy() override;
+    /// Runs `step` after `seconds` of game time while the NPC holds the player between a notice and a battle. Switching
+    /// the NPC off, as setting its scene aside does, stops its routines; the step then waits its whole delay again once
+    /// the NPC is back, rather than never coming and leaving the player held for good. A later call replaces it.
+    void ScheduleWhileHeld(float seconds, Action step);
     /// A contact of the player that may engage: battles are allowed, no journey or engagement is under way, and the
     /// player has left since a battle that it did not win.
     virtual void OnPlayerEnter(PlayerController& /*contact*/, Collider& /*collider*/) {}
@@ -216,6 +222,7 @@ private:
     void MoveOnNone();
     void SteerCompanion(bool moving);
     Routine IEWaitEndFrame();
+    void RunHeldStep();
 
     float _closestToTarget = 0;
     float _blockedTime = 0;
@@ -226,6 +233,12 @@ private:
     double _lastContact = 0;
     /// The player's placements at the last contact.
     int _placementsSeen = 0;
+    struct HeldStep {
+        float seconds;
+        Action step;
+    };
+    /// The step of ScheduleWhileHeld that has not run yet.
+    std::shared_ptr<HeldStep> _heldStep;
 };
 
 }  // namespace vx

@@ -3,7 +3,6 @@
 #include "core/services/AudioAssetSO.h"
 #include "core/services/AudioManager.h"
 #include "core/services/VibrationExtension.h"
-#include "core/template/Timer.h"
 #include "engine/fields/Fields.h"
 #include "engine/physics/Collider.h"
 #include "world/player/BaseController.h"
@@ -49,7 +48,7 @@ void NpcMonsterFollow::OnPlayerEnter(PlayerController& contact, Collider& /*coll
         audio.TweeningBGMusicVolumn(0, MUSIC_QUICK_SECONDS);
         audio.PlayMusicBG(AudioManager::Clips().talkingBattleAudio);
         audio.TweeningBGMusicVolumn(TALKING_BATTLE_VOLUME, MUSIC_FADE_SECONDS);
-        Timer::Schedule(this, FOUGHT_NOTICE_SECONDS, [this] {
+        ScheduleWhileHeld(FOUGHT_NOTICE_SECONDS, [this] {
             HideWarningSign();
             StartBattle(false);
         });
@@ -57,7 +56,7 @@ void NpcMonsterFollow::OnPlayerEnter(PlayerController& contact, Collider& /*coll
     }
     VibrationExtension::VibNotifyFight();
     audio.TweeningBGMusicVolumn(TALKING_BATTLE_VOLUME, MUSIC_FADE_SECONDS);
-    Timer::Schedule(this, NOTICE_SECONDS, [this] {
+    ScheduleWhileHeld(NOTICE_SECONDS, [this] {
         if (player) {
             character->SetBonusSpeed(CHASE_SPEED);
             SetMoveState(MoveState::Target, &player->GetObject());
@@ -74,7 +73,7 @@ void NpcMonsterFollow::OnPlayerEnter(PlayerController& contact, Collider& /*coll
 
 void NpcMonsterFollow::ToTargetDone() {
     Freeze(character.Get());
-    Timer::Schedule(this, ARRIVAL_SECONDS, [this] {
+    ScheduleWhileHeld(ARRIVAL_SECONDS, [this] {
         HideWarningSign();
         StartBattle(false);
     });

@@ -37,13 +37,10 @@ void NpcMonsterNormal::OnPlayerEnter(PlayerController& contact, Collider& /*coll
     ShowWarningSign();
     VibrationExtension::VibNotifyFight();
     Timer::Schedule(this, SIGN_SECONDS, [this] { HideWarningSign(); });
-    StartRoutine(StartBattleWithDelay());
-}
-
-Routine NpcMonsterNormal::StartBattleWithDelay() {
-    static const Wait wait = Seconds(BATTLE_DELAY);
-    co_await wait;
-    StartBattle(true);
+    ScheduleWhileHeld(BATTLE_DELAY, [this] {
+        HideWarningSign();
+        StartBattle(true);
+    });
 }
 
 void NpcMonsterNormal::AfterBattle(bool isWin) {

@@ -16,9 +16,6 @@ public:
 
 protected:
     void OnPlayerEnter(PlayerController& contact, Collider& collider) override;
-
-private:
-    Routine StartBattleWithDelay();
 };
 
 }  // namespace vx

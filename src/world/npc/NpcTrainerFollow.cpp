@@ -5,7 +5,6 @@
 #include "core/services/AudioAssetSO.h"
 #include "core/services/AudioManager.h"
 #include "core/services/VibrationExtension.h"
-#include "core/template/Timer.h"
 #include "engine/fields/Fields.h"
 #include "engine/physics/Collider.h"
 #include "ui/host/GuiManager.h"
@@ -76,7 +75,7 @@ void NpcTrainerFollow::OnPlayerEnter(PlayerController& contact, Collider& collid
     audio.TweeningBGMusicVolumn(TALKING_BATTLE_VOLUME, MUSIC_FADE_SECONDS);
     VibrationExtension::VibNotifyFight();
     Freeze(character.Get());
-    Timer::Schedule(this, NOTICE_SECONDS, [this] {
+    ScheduleWhileHeld(NOTICE_SECONDS, [this] {
         if (!player) return GiveUp();
         Free(character.Get());
         SetMoveState(MoveState::Target, &player->GetObject());
