@@ -298,6 +298,13 @@ void PlayStage(StoryMoves& moves, BaseQuestStep& step, const Play& play, std::st
             // lesson that first asks for it.
             if (step.QuestID() > FEEDING_LESSON) moves.Feed(TEAM, step.QuestID() > EVOLUTION_LESSON);
         }
+        // An opponent ahead whose cards outlevel the team is trained for first, whatever this process remembers of
+        // earlier tries: after a quit, all it knows is what the game shows.
+        if ((move == Move::Meet || move == Move::MeetAll) && step.QuestID() > EVOLUTION_LESSON &&
+            moves.TrainIfOutmatched(MOST_TRAINING)) {
+            moves.Settle();
+            moves.Feed(TEAM, true);
+        }
         switch (move) {
             case Move::Pages: moves.TurnPages(); break;
             case Move::Create: Create(moves, starterButton); break;

@@ -1,9 +1,17 @@
 #include "drive/commands/StoryMoves.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "base/Log.h"
 #include "battle/state/TmpGameType.h"
+#include "battle/ui/BattleScreen.h"
+#include "battle/ui/MonsterCardPickup.h"
+#include "battle/ui/PickupPanel.h"
+#include "battle/ui/ZKRGuiManager.h"
+#include "core/data/DataConfigManager.h"
+#include "core/data/Element.h"
 #include "core/save/SavedData.h"
 #include "drive/Commands.h"
 #include "drive/Controls.h"
@@ -11,6 +19,8 @@
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/canvas/Image.h"
 #include "engine/text/Label.h"
+#include "map/areas/IndoorAreas.h"
+#include "map/controllers/IndoorMapController.h"
 #include "map/controllers/MainMapController.h"
 #include "map/controllers/WorldMapController.h"
 #include "map/screens/UIElevatorContent.h"
@@ -63,6 +73,8 @@ constexpr int TEAM_SIZE = 3;
 constexpr int PAGE_LOOKS = 10;
 /// How far from the stage's target the wild creatures that it trains on may roam.
 constexpr float TRAINING_REACH = 16;
+/// How far from the player it looks for them before an opponent that the team is too weak for.
+constexpr float OUTMATCHED_REACH = 32;
 /// How many levels above the strongest wild creature about it the team trains to.
 constexpr int TRAINING_LEAD = 6;
 /// The wild battles of a quest beyond which it trains no more, so that what is met on the way still leaves the quest
@@ -86,6 +98,23 @@ constexpr double BREAK_SECONDS = 3;
 /// The jump onto the board or off it, and the longest ride across.
 constexpr double JUMP_SECONDS = 1.5;
 constexpr double MOST_RIDE_SECONDS = 40;
+
+/// How a creature fares against an opponent's cards: the attack and health that its card shows, each raised or lowered
+/// by how hard its element strikes theirs and theirs strike it.
+double Fitness(int species, int level, const std::vector<std::array<int, 2>>& opponents) {
+    const DataConfigManager& data = *DataConfigManager::Instance();
+    const double strength = std::sqrt(data.GetAttackStat(species, level) * data.GetHealthStat(species, level));
+    if (opponents.empty()) return strength;
+    const int element = data.GetMonsterType(species);
+    double struck = 0;
+    double taken = 0;
+    for (const auto& [id, opponentLevel] : opponents) {
+        const int theirs = data.GetMonsterType(id);
+        struck += ELEMENT_COUNTERS[element][theirs];
+        taken += ELEMENT_COUNTERS[theirs][element];
+    }
+    return strength * std::sqrt(struck / taken);
+}
 
 bool IsBasicMovement() {
     const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
@@ -295,15 +324,15 @@ void StoryMoves::GoToTarget(const std::function<bool()>& done) {
     }
 }
 
-bool StoryMoves::TakeElevator() {
+bool StoryMoves::TakeElevator(bool ground) {
     const Ref<GuiManager> gui = GuiManager::Instance();
     if (!gui || !gui->homeScreen) return false;
     const UIElevatorContent& picker = *gui->homeScreen->uiElevatorContent;
-    // The floors slide in once the player stands in the elevator.
+    // The floors slide in once the player stands in the elevator, the lowest first.
     const auto marked = [&]() -> std::optional<CanvasProbe::Entry> {
         if (!picker.IsActive()) return std::nullopt;
         for (const UIElevatorFloorComponent* floor : picker.GetObject().GetAllInChildren<UIElevatorFloorComponent>()) {
-            if (!floor->IsActive() || !floor->imageIndicator->IsActive()) continue;
+            if (!floor->IsActive() || (!ground && !floor->imageIndicator->IsActive())) continue;
             for (const CanvasProbe::Entry& control : CanvasProbe::Controls()) {
                 if (control.object.Get() == &floor->GetObject() && control.interactable && IsReachable(control))
                     return control;
@@ -319,6 +348,43 @@ bool StoryMoves::TakeElevator() {
     Picture("elevator");
     Press(_driver, *button);
     return true;
+}
+
+bool StoryMoves::GoOutdoors() {
+    const auto flat = [](const Component& place) {
+        return Vec2(place.GetObject().Position().x, place.GetObject().Position().z);
+    };
+    for (int leg = 0; leg < MOST_MEETINGS && ShownMap()[1] >= 0; ++leg) {
+        if (IsInterrupted()) {
+            PlayWhoeverStopped();
+            if (!IsBasicMovement()) return false;
+            continue;
+        }
+        const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
+        const IndoorMapController* room = scene->worldMapController->indoorMapController.Get();
+        if (!room) return false;
+        // The door where the floor has one, else the way down towards it.
+        const auto map = ShownMap();
+        const Component* way = room->GetMoveOutdoorAreaController();
+        const bool lift = !way && room->GetMoveIndoorElevatorController();
+        if (!way) way = room->GetMoveIndoorElevatorController();
+        if (!way) way = room->GetMoveIndoorLayerController(map[2] - 1);
+        if (!way) return false;
+        const Vec2 point = flat(*way);
+        if (!WalkTo(point, 0.25f, {}) && !IsInterrupted() && ShownMap() == map) return false;
+        if (ShownMap() == map && !IsInterrupted()) {
+            if (PressIfShown("Stairs")) {
+                Run("wait 1");
+            } else if (!lift || !TakeElevator(true)) {
+                const Vec3 at = PlayerPosition();
+                const Vec2 on = point - Vec2(at.x, at.z);
+                HoldStick(_driver, glm::length(on) > 0.05f ? glm::normalize(on) : Vec2(0, -1), WALK_IN_SECONDS);
+            }
+        }
+        _driver.WaitUntil([map] { return ShownMap() != map && IsBasicMovement(); }, 10);
+        Run("wait 0.5");
+    }
+    return ShownMap()[1] < 0;
 }
 
 void StoryMoves::Meet(bool catching, const std::function<bool()>& moved) {
@@ -597,20 +663,10 @@ bool StoryMoves::Fight(bool catching, bool runAway) {
             Run("wait 1");
             continue;
         }
-        // The team pick: the first creatures of the collection, the starter leading. A picked card leaves the
-        // collection, so the first card is always the next creature.
+        // The team pick: against a trainer, the creatures that fare best against the opponent's cards, the best
+        // first; against a wild creature, the first of the collection, the starter leading.
         if (Shown("Ready", 0)) {
-            const int team = std::min(TEAM_SIZE, UserData().GetTotalMonsters());
-            for (int pick = 0; pick < team; ++pick) {
-                for (const CanvasProbe::Entry& control : CanvasProbe::Controls()) {
-                    if (control.path.find("Collection/List/Content") != std::string::npos && control.interactable &&
-                        IsReachable(control)) {
-                        Press(_driver, control);
-                        Run("wait 0.6");
-                        break;
-                    }
-                }
-            }
+            PickTeam(!TmpGameType::Current().isCatchingModeCache);
             Run("press Ready");
             Run("wait 1");
             continue;
@@ -649,6 +705,38 @@ bool StoryMoves::Fight(bool catching, bool runAway) {
     }
     Run("until state=BasicMovement 20");
     return false;
+}
+
+void StoryMoves::PickTeam(bool byFitness) {
+    const Ref<ZKRGuiManager> gui = ZKRGuiManager::Instance();
+    const ZKR::PickupPanel* panel = gui && gui->battleScreen ? gui->battleScreen->pickupPanel.Get() : nullptr;
+    if (!panel) return;
+    std::vector<std::array<int, 2>> opponents;
+    for (const Ref<ZKR::MonsterCardPickup>& card : panel->opponentCards) {
+        if (card && !card->IsEmpty()) opponents.push_back({card->id, card->level});
+    }
+    std::vector<std::pair<double, int>> ranked;
+    for (const Ref<ZKR::MonsterCardPickup>& card : panel->monsterCards) {
+        if (card && !card->IsEmpty() && card->uniqueId >= 0)
+            ranked.emplace_back(byFitness ? Fitness(card->id, card->level, opponents) : 0, card->uniqueId);
+    }
+    // The collection's order settles a tie, so that the starter leads among equals.
+    std::ranges::stable_sort(ranked, std::greater<>(), &std::pair<double, int>::first);
+    if (ranked.size() > TEAM_SIZE) ranked.resize(TEAM_SIZE);
+    for (const auto& [fitness, uniqueId] : ranked) {
+        // A picked card leaves the collection and the cards after it close up, so each is looked for afresh.
+        const auto card = std::ranges::find_if(panel->monsterCards, [uniqueId](const auto& each) {
+            return each && !each->IsEmpty() && each->uniqueId == uniqueId;
+        });
+        if (card == panel->monsterCards.end()) continue;
+        for (const CanvasProbe::Entry& control : CanvasProbe::Controls()) {
+            if (control.object.Get() == &(*card)->GetObject() && control.interactable && IsReachable(control)) {
+                Press(_driver, control);
+                Run("wait 0.6");
+                break;
+            }
+        }
+    }
 }
 
 void StoryMoves::FollowPointer(const BaseQuestStep& step) {
@@ -743,13 +831,37 @@ void StoryMoves::Feed(int creatures, bool evolve) {
     Run("wait 1");
 }
 
-void StoryMoves::Train(int most) {
-    if (_neverTrain) return;
-    // Once at a stage, and once more after each defeat.
+int StoryMoves::OpponentLevel(const BaseQuestStep& step) {
+    int strongest = -1;
+    for (const NavigateCustomComponent& target : step.ListNavigateCustomComponent()) {
+        if (!target.IsNavigate() || !target.npc) continue;
+        for (const auto& creature : target.npc->data.monsters) strongest = std::max(strongest, creature.monster_level);
+    }
+    return strongest;
+}
+
+int StoryMoves::BestLevel() {
+    int best = -1;
+    for (const auto& creature : UserData().unlockedMonsters) best = std::max(best, creature->level);
+    return best;
+}
+
+bool StoryMoves::TrainIfOutmatched(int most) {
     const BaseQuestStep* step = CurrentStep();
-    const std::array<int, 4> at{step ? step->QuestID() : -1,
+    const int opponent = step ? OpponentLevel(*step) : -1;
+    if (_neverTrain || opponent < 0 || BestLevel() >= opponent) return false;
+    Log::Info("The autoplayer trains for an opponent at level {} with its best at {}", opponent + 1, BestLevel() + 1);
+    Train(most, opponent);
+    return true;
+}
+
+void StoryMoves::Train(int most, int opponentLevel) {
+    if (_neverTrain) return;
+    // Once at a stage, and once more after each defeat; for an opponent once more.
+    const BaseQuestStep* step = CurrentStep();
+    const std::array<int, 5> at{step ? step->QuestID() : -1,
                                 step ? step->QuestDataRuntimeOf()->questStep.questStepID : -1,
-                                step ? step->QuestStepProgress() : -1, _defeats};
+                                step ? step->QuestStepProgress() : -1, _defeats, opponentLevel};
     if (!_trainedAt.insert(at).second) return;
     // A team bound for another world trains on that world's creatures, as it comes in, rather than the last world's.
     const int world = step ? TargetWorld(*step) : -1;
@@ -757,6 +869,8 @@ void StoryMoves::Train(int most) {
         GoToTarget([world] { return ShownMap()[0] == world; });
         if (IsInterrupted()) PlayWhoeverStopped();
     }
+    // The wild creatures are outdoors: a team that is not up to the opponent inside goes out to them.
+    if (opponentLevel >= 0 && ShownMap()[1] >= 0 && !GoOutdoors()) return;
     const Ref<GameplaySceneManager> scene = GameplaySceneManager::Instance();
     if (!scene || !scene->worldMapController || ShownMap()[1] >= 0) return;
     const Ref<MainMapController> outdoors = scene->worldMapController->mainMapController;
@@ -767,16 +881,22 @@ void StoryMoves::Train(int most) {
     bool isWay = false;
     const auto target = step ? TargetPoint(*step, isWay) : std::nullopt;
     const Vec2 centre = target && !isWay ? *target : flat(PlayerPosition());
+    // Before an opponent the team is weak for, it goes further afield.
+    const float reach = opponentLevel >= 0 ? OUTMATCHED_REACH : TRAINING_REACH;
     std::vector<Ref<NpcMonster>> around;
     int strongest = -1;
     for (NpcMonster* wild : outdoors->npcHolder->GetAllInChildren<NpcMonster>()) {
         if (wild->CanPassNPC()) continue;
-        if (glm::distance(flat(wild->GetObject().Position()), centre) > TRAINING_REACH) continue;
-        around.emplace_back(wild);
+        if (glm::distance(flat(wild->GetObject().Position()), centre) > reach) continue;
         // The first body takes the roster over from the NPC's data.
+        int level = -1;
         for (const auto& roster : {wild->data.monsters, wild->_monstersCache}) {
-            for (const auto& creature : roster) strongest = std::max(strongest, creature.monster_level);
+            for (const auto& creature : roster) level = std::max(level, creature.monster_level);
         }
+        // Training for an opponent, it keeps to creatures that its best can take on.
+        if (opponentLevel >= 0 && level > BestLevel()) continue;
+        around.emplace_back(wild);
+        strongest = std::max(strongest, level);
     }
     const auto weakest = [] {
         const auto& team = UserData().unlockedMonsters;
@@ -784,8 +904,9 @@ void StoryMoves::Train(int most) {
         for (size_t i = 0; i < std::min<size_t>(TEAM_SIZE, team.size()); ++i) level = std::min(level, team[i]->level);
         return level;
     };
+    const auto ready = [&] { return weakest() >= strongest + TRAINING_LEAD && BestLevel() >= opponentLevel; };
     // Each meeting is a battle; a walk that meets nobody, as a creature wanders off, counts as a miss.
-    for (int fought = 0, misses = 0; fought < most && misses < most && weakest() < strongest + TRAINING_LEAD &&
+    for (int fought = 0, misses = 0; !around.empty() && fought < most && misses < most && !ready() &&
                                      _wildBattles - _wildAtQuest < MOST_WILD_IN_QUEST;) {
         NpcMonster* nearest = nullptr;
         for (const Ref<NpcMonster>& wild : around) {
@@ -802,8 +923,10 @@ void StoryMoves::Train(int most) {
             continue;
         }
         const Vec2 spot = flat(nearest->character->Position());
-        WalkTo(spot, TARGET_REACH, {}, &nearest->GetObject());
+        const bool reached = WalkTo(spot, TARGET_REACH, {}, &nearest->GetObject());
         if (!IsInterrupted()) {
+            // Further afield, one that the feet do not get to, such as across water, is left for the others.
+            if (!reached && opponentLevel >= 0) std::erase(around, Ref<NpcMonster>(nearest));
             ++misses;
             continue;
         }

@@ -65,8 +65,12 @@ public:
     /// Walks to what the step's current stage leads to, as its arrow does: the target, or in another map the door,
     /// stairs or world's edge towards it, through which it goes on. Stops once `done` holds or someone engages.
     void GoToTarget(const std::function<bool()>& done);
-    /// Rides the elevator whose floors are shown to the floor that its quest dot marks; whether it did.
-    bool TakeElevator();
+    /// Rides the elevator whose floors are shown to the floor that its quest dot marks, or with `ground` to the lowest
+    /// floor it offers; whether it did.
+    bool TakeElevator(bool ground = false);
+    /// Leaves the building shown by its door, or by the stairs or elevator down to the floor with the door, playing
+    /// whoever stops the player on the way; whether the player is outdoors.
+    bool GoOutdoors();
     /// Goes to the stage's target and plays whoever engages the player: the talk, the fight (with a catch when
     /// `catching`) and the lines after it, until `moved` says that the stage is over.
     void Meet(bool catching, const std::function<bool()>& moved);
@@ -84,6 +88,10 @@ public:
     /// send and the strike. A catch takes a plain lantern. Battles that come up on the way are played the same way.
     /// With `runAway` it leaves by the pause menu, where running away is allowed, and says whether it did.
     bool Fight(bool catching, bool runAway = false);
+    /// Picks the team on the team pick panel: with `byFitness` the creatures of the collection that fare best against
+    /// the opponent's cards, by the attack and health that their cards show and how their elements meet, the best
+    /// first; else the first of the collection.
+    void PickTeam(bool byFitness);
     /// Taps the pointer while it shows and the step stays, then goes home from whatever screen is left.
     void FollowPointer(const BaseQuestStep& step);
     /// Opens, takes and closes what is shown until the home screen is back.
@@ -92,11 +100,21 @@ public:
     /// it goes; with `evolve` also evolves those that reach a gate and can pay for it. Then home again.
     void Feed(int creatures, bool evolve);
     /// Trains the team on the wild creatures about the player, outdoors: beats the nearest one that shows, feeds the
-    /// team, and goes on until the team's weakest is six levels above the strongest of them, `most` battles are
-    /// fought or the quest has seen six wild battles. It trains once at a stage, and again after each defeat. A stage
-    /// whose target lies in another world is walked towards until that world is shown, so that it trains on the
-    /// creatures there.
-    void Train(int most);
+    /// team, and goes on until the team's weakest is six levels above the strongest of them, and its best has come up
+    /// to `opponentLevel`, or `most` battles are fought or the quest has seen six wild battles. It trains once at a
+    /// stage, and again after each defeat. A stage whose target lies in another world is walked towards until that
+    /// world is shown, so that it trains on the creatures there. Training for an opponent first leaves the building
+    /// where the player stands.
+    void Train(int most, int opponentLevel = -1);
+    /// The strongest level in the roster of the opponent that the stage leads to, as its cards will show it, or -1
+    /// when the stage leads to nobody who fights.
+    static int OpponentLevel(const BaseQuestStep& step);
+    /// The level of the team's best creature.
+    static int BestLevel();
+    /// Trains first when the team's best creature is below the strongest of the opponent ahead, and feeds it: a
+    /// player who reads the opponent's name plate and knows that team goes out to the wild creatures before taking
+    /// it on. Whether it trained.
+    bool TrainIfOutmatched(int most);
     /// Taps the book's pages while they show, once the opening offer that a restart may lay over them is closed.
     void TurnPages();
     /// Clears what a finished stage leaves over the map: reward popups, the pointer of a lesson and the screens it
@@ -129,8 +147,8 @@ private:
     bool _neverTrain = false;
     /// The quest, step, stage and NPC id of each opponent that has been run from.
     std::set<std::array<int, 4>> _ranFrom;
-    /// The quest, step, stage and defeats so far of each time it trained.
-    std::set<std::array<int, 4>> _trainedAt;
+    /// The quest, step, stage, defeats so far and opponent's level of each time it trained.
+    std::set<std::array<int, 5>> _trainedAt;
     int _battles = 0;
     int _losses = 0;
     int _defeats = 0;
